@@ -1,0 +1,17 @@
+#include "app/start_up.h"
+#include "toolkit/window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    orvandel::applyDefaultAppearance();
+    // The splash closes while the main window is still hidden: that must
+    // not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<orvandel::Window> mainWindow = orvandel::buildMainWindow();
+    orvandel::runSplashThenShow(*mainWindow);
+    QApplication::setQuitOnLastWindowClosed(true);
+    return app.exec();
+}

@@ -1,0 +1,100 @@
+#include "compose/compose.h"
+
+#include "toolkit/window.h"
+
+namespace orvandel {
+
+bool isEmptyText(const QString& text)
+{
+    return text.isEmpty();
+}
+
+QString composeStatement(const Window& window, const std::vector<Piece>& pieces)
+{
+    QString statement;
+    for (const Piece& piece : pieces)
+        statement += piece.isFixed ? piece.text : readText(window, piece.control);
+    return statement;
+}
+
+void applyEmptySlotRule(Window& window, const Slot& slot, bool bracketFilled)
+{
+    const bool hasBrackets = !slot.open.isEmpty();
+    if (isEmptyText(readText(window, slot.box))) {
+        if (hasBrackets) {
+            writeText(window, slot.open, QString());
+            writeText(window, slot.close, QString());
+        }
+        writeText(window, slot.box, QStringLiteral("null"));
+        return;
+    }
+    if (hasBrackets) {
+        writeText(window, slot.open, bracketFilled ? QStringLiteral("[") : QString());
+        writeText(window, slot.close, bracketFilled ? QStringLiteral("]") : QString());
+    }
+}
+
+void applySeparatorRule(Window& window, const QString& separator, const QString& entry)
+{
+    const bool present = !isEmptyText(readText(window, entry));
+    writeText(window, separator, present ? QStringLiteral(",") : QString());
+    setVisible(window, separator, present);
+}
+
+bool requireInput(Window& window, const Check& check)
+{
+    if (!isEmptyText(readText(window, check.box)))
+        return true;
+    showMessage(check.message, check.style, check.title);
+    if (!check.blankOnFailure.isEmpty())
+        writeText(window, check.blankOnFailure, QString());
+    return false;
+}
+
+bool requireInputs(Window& window, const std::vector<Check>& checks)
+{
+    for (const Check& check : checks) {
+        if (!requireInput(window, check))
+            return false;
+    }
+    return true;
+}
+
+void publishStatement(Window& window, const QString& statement, const QString& outputBox,
+                      Publish variant)
+{
+    writeText(window, outputBox, statement);
+    if (variant == Publish::OutputBoxOnly)
+        return;
+    // The clipboard gets what the output box shows, not a separate copy.
+    const QString shown = readText(window, outputBox);
+    setClipboardText(shown);
+    // Saying "copied" when it was not would have the user paste stale text.
+    if (clipboardText() != shown) {
+        showMessage(kCopyFailedMessage, kErrorBox);
+        return;
+    }
+    showMessage(kCopiedNotice, kNotice);
+}
+
+void clearInputs(Window& window, const QStringList& boxes)
+{
+    if (showMessage(kClearQuestion, kConfirmation, kClearTitle) != Answer::Ok)
+        return;
+    blankBoxes(window, boxes);
+}
+
+void blankBoxes(Window& window, const QStringList& boxes)
+{
+    for (const QString& box : boxes)
+        writeText(window, box, QString());
+}
+
+void produceStatement(Window& window, const StatementRow& row)
+{
+    if (!requireInputs(window, row.checks))
+        return;
+    publishStatement(window, composeStatement(window, row.pieces), row.outputBox, row.variant);
+}
+
+} // namespace orvandel

@@ -1,0 +1,32 @@
+#include "pages/shared/grid_design.h"
+
+namespace orvandel {
+
+void appendGridControls(std::vector<ControlDesign>& controls, const GridDesign& grid)
+{
+    for (const GridSlotDesign& slot : grid) {
+        controls.push_back(fragment(slot.open, QStringLiteral("["), slot.openRect));
+        controls.push_back(inputBox(slot.box, slot.boxRect));
+        controls.push_back(fragment(slot.close, QStringLiteral("]"), slot.closeRect));
+        if (!slot.afterRect.isEmpty())
+            controls.push_back(fragment(slot.after, QStringLiteral(","), slot.afterRect));
+    }
+}
+
+std::array<Slot, 9> gridSlots(const GridDesign& grid)
+{
+    std::array<Slot, 9> cells;
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        cells[i] = {grid[i].box, grid[i].open, grid[i].close};
+    return cells;
+}
+
+std::array<QString, 9> labelsAfterSlots(const GridDesign& grid)
+{
+    std::array<QString, 9> labels;
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        labels[i] = grid[i].after;
+    return labels;
+}
+
+} // namespace orvandel

@@ -1,0 +1,33 @@
+#pragma once
+
+// The nine-slot grid that the crafting-table and arcane workbench rows share:
+// each slot is a box between two bracket labels, followed by a "," label
+// (the last slot is followed by the label that closes the list instead).
+
+#include "compose/grid.h"
+#include "toolkit/design.h"
+
+#include <array>
+
+namespace orvandel {
+
+struct GridSlotDesign {
+    const char* box;
+    QRect boxRect;
+    const char* open;
+    QRect openRect;
+    const char* close;
+    QRect closeRect;
+    const char* after;  // the label after the slot
+    QRect afterRect;    // empty: that label is designed with the row
+};
+
+using GridDesign = std::array<GridSlotDesign, 9>;
+
+// The slot controls in reading order: bracket, box, bracket, then the ",".
+void appendGridControls(std::vector<ControlDesign>& controls, const GridDesign& grid);
+
+std::array<Slot, 9> gridSlots(const GridDesign& grid);
+std::array<QString, 9> labelsAfterSlots(const GridDesign& grid);
+
+} // namespace orvandel

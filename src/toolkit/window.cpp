@@ -1,0 +1,242 @@
+#include "toolkit/window.h"
+
+#include "toolkit/edit_box.h"
+#include "toolkit/operations.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+namespace orvandel {
+
+namespace {
+
+constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+    | Qt::WindowMinimizeButtonHint;
+
+void applyFont(QWidget* widget, FontSpec spec)
+{
+    if (spec.pixelSize <= 0 && !spec.bold)
+        return;
+    QFont font = widget->font();
+    if (spec.pixelSize > 0)
+        font.setPixelSize(spec.pixelSize);
+    font.setBold(spec.bold);
+    widget->setFont(font);
+}
+
+QLabel* makeLabel(const ControlDesign& design, QWidget* parent)
+{
+    auto* label = new QLabel(design.text, parent);
+    // Captions are statement pieces such as "<" or "&": never rich text.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* makePicture(const ControlDesign& design, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(design.text));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QComboBox* makeComboBox(const ControlDesign& design, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->addItems(design.items);
+    combo->setCurrentIndex(design.selected);
+    return combo;
+}
+
+} // namespace
+
+QSize clientSizeFor(const WindowDesign& design)
+{
+    const int menu = design.menu.empty() ? 0 : kMenuBarHeight;
+    return design.outerSize - QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide + menu);
+}
+
+Window::Window(const WindowDesign& design)
+    : QWidget(nullptr, kFrameFlags)
+    , draggable_(design.draggableByClientArea)
+{
+    setWindowTitle(design.title);
+    int top = 0;
+    if (!design.menu.empty()) {
+        addMenu(design.menu);
+        top = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, clientSizeFor(design).width(), top);
+    }
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setGeometry(QRect(QPoint(0, top), clientSizeFor(design)));
+    setFixedSize(client_->width(), top + client_->height());
+    for (const ControlDesign& control : design.controls)
+        addControl(control);
+}
+
+QObject* Window::control(const QString& name) const
+{
+    return controls_.value(name, nullptr);
+}
+
+QWidget* Window::parentFor(const ControlDesign& design) const
+{
+    if (design.parent.isEmpty())
+        return client_;
+    auto* group = qobject_cast<QWidget*>(control(design.parent));
+    Q_ASSERT_X(group, "Window", "a group box must come before the controls it holds");
+    return group ? group : client_;
+}
+
+void Window::addControl(const ControlDesign& design)
+{
+    QObject* object = nullptr;
+    QWidget* parent = parentFor(design);
+    switch (design.kind) {
+    case Kind::Label:
+        object = makeLabel(design, parent);
+        break;
+    case Kind::Picture:
+        object = makePicture(design, parent);
+        break;
+    case Kind::EditBox: {
+        auto* box = new EditBox(design.mode, parent);
+        box->setText(design.text);
+        object = box;
+        break;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(design.text, parent);
+        // Enter in a box must not press some other row's button.
+        button->setAutoDefault(false);
+        const Handler onClick = design.event;
+        connect(button, &QPushButton::clicked, this, [this, onClick] {
+            if (onClick)
+                onClick(*this);
+        });
+        object = button;
+        break;
+    }
+    case Kind::GroupBox:
+        object = new QGroupBox(design.text, parent);
+        break;
+    case Kind::ComboBox:
+        object = makeComboBox(design, parent);
+        break;
+    case Kind::Timer: {
+        auto* timer = new QTimer(this);
+        const Handler onTick = design.event;
+        connect(timer, &QTimer::timeout, this, [this, onTick] {
+            if (onTick)
+                onTick(*this);
+        });
+        object = timer;
+        break;
+    }
+    }
+    object->setObjectName(design.name);
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setGeometry(design.rect);
+        applyFont(widget, design.font);
+    }
+    Q_ASSERT_X(!controls_.contains(design.name), "Window", "control names are unique per window");
+    controls_.insert(design.name, object);
+    order_.append(design.name);
+}
+
+void Window::addMenu(const std::vector<MenuEntry>& menu)
+{
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    QHash<QString, QMenu*> menus; // by the path that leads to them
+    for (const MenuEntry& entry : menu) {
+        QMenu* parentMenu = nullptr;
+        QString key;
+        for (qsizetype i = 0; i + 1 < entry.path.size(); ++i) {
+            key += entry.path.at(i) + QChar(u'\x1f');
+            QMenu*& sub = menus[key];
+            if (!sub) {
+                sub = parentMenu ? parentMenu->addMenu(entry.path.at(i))
+                                 : menuBar_->addMenu(entry.path.at(i));
+                sub->setObjectName(entry.path.at(i));
+            }
+            parentMenu = sub;
+        }
+        QAction* action = parentMenu ? parentMenu->addAction(entry.path.last())
+                                     : menuBar_->addAction(entry.path.last());
+        action->setObjectName(entry.path.last());
+        action->setEnabled(entry.page != nullptr);
+        if (const PageFactory page = entry.page)
+            connect(action, &QAction::triggered, this, [page] { openPageModal(page()); });
+    }
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    if (draggable_ && event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+std::unique_ptr<Window> buildWindow(const WindowDesign& design)
+{
+    auto window = std::make_unique<Window>(design);
+    if (design.onCreated)
+        design.onCreated(*window);
+    return window;
+}
+
+void showCentred(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QSize outer = window->size()
+            + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide);
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    window->show();
+}
+
+void applyDefaultAppearance()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+} // namespace orvandel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "toolkit/design.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+
+class QMenuBar;
+
+namespace orvandel {
+
+// The frame a design's outer size includes: a Windows frame of 3 px on each
+// side and a 23 px title bar; a main window's menu bar takes 20 px more.
+inline constexpr int kFrameSide = 3;
+inline constexpr int kTitleBarHeight = 23;
+inline constexpr int kMenuBarHeight = 20;
+
+// The size of the area the design's rectangles are relative to.
+QSize clientSizeFor(const WindowDesign& design);
+
+// A live window built from its design. Controls are found by their names;
+// pages never keep pointers or variables of their own.
+class Window final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(const WindowDesign& design);
+
+    QObject* control(const QString& name) const;
+    template <class T> T* controlAs(const QString& name) const
+    {
+        return qobject_cast<T*>(control(name));
+    }
+    QStringList controlNames() const { return order_; }
+    QWidget* clientArea() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void addControl(const ControlDesign& design);
+    void addMenu(const std::vector<MenuEntry>& menu);
+    QWidget* parentFor(const ControlDesign& design) const;
+
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QHash<QString, QObject*> controls_;
+    QStringList order_;
+    bool draggable_ = false;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+// The one builder: a window with every control of its design, its onCreated
+// handler already run, not yet shown.
+std::unique_ptr<Window> buildWindow(const WindowDesign& design);
+
+// Shows the window centred on its screen.
+void showCentred(QWidget* window);
+
+// The application's look: the default CJK font, 12 px high.
+void applyDefaultAppearance();
+
+} // namespace orvandel

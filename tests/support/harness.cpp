@@ -1,0 +1,75 @@
+#include "support/harness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+namespace orvandel::testing {
+
+MessageRecorder::MessageRecorder()
+{
+    previous_ = setMessageResponder([this](const ShownMessage& message) {
+        shown_.append(message);
+        return answers_.isEmpty() ? Answer::Ok : answers_.dequeue();
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    setMessageResponder(previous_);
+}
+
+std::unique_ptr<Window> openPage(const WindowDesign& design)
+{
+    std::unique_ptr<Window> window = buildWindow(design);
+    showCentred(window.get());
+    window->activateWindow();
+    return window;
+}
+
+void click(Window& window, const QString& button)
+{
+    auto* widget = window.controlAs<QAbstractButton>(button);
+    QVERIFY2(widget, qPrintable(button));
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void type(Window& window, const QString& box, const QString& text)
+{
+    auto* edit = window.controlAs<QLineEdit>(box);
+    QVERIFY2(edit, qPrintable(box));
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void paste(Window& window, const QString& box, const QString& text)
+{
+    auto* edit = window.controlAs<QLineEdit>(box);
+    QVERIFY2(edit, qPrintable(box));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString kept = clipboard->text();
+    clipboard->setText(text);
+    edit->setFocus();
+    edit->paste();
+    clipboard->setText(kept);
+}
+
+void focusThrough(Window& window, const QString& box)
+{
+    auto* edit = window.controlAs<QLineEdit>(box);
+    QVERIFY2(edit, qPrintable(box));
+    QApplication::setActiveWindow(&window);
+    edit->setFocus(Qt::OtherFocusReason);
+    // Any other focusable control takes the focus away.
+    edit->clearFocus();
+}
+
+bool isShown(const Window& window, const QString& control)
+{
+    auto* widget = qobject_cast<QWidget*>(window.control(control));
+    return widget && widget->isVisibleTo(const_cast<Window*>(&window));
+}
+
+} // namespace orvandel::testing

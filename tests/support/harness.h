@@ -1,0 +1,50 @@
+#pragma once
+
+// What the Qt tests share: answering message boxes without blocking and
+// driving a real window's controls.
+
+#include "toolkit/design.h"
+#include "toolkit/operations.h"
+#include "toolkit/window.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <memory>
+
+namespace orvandel::testing {
+
+// Stands in for the message box while alive: records every box shown and
+// answers it (OK unless an answer was queued).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void answerNext(Answer answer) { answers_.enqueue(answer); }
+    const QList<ShownMessage>& shown() const { return shown_; }
+    void clear() { shown_.clear(); }
+
+private:
+    QList<ShownMessage> shown_;
+    QQueue<Answer> answers_;
+    MessageResponder previous_;
+};
+
+// Builds a page from its design and shows it, as the menu would, without
+// entering a modal loop.
+std::unique_ptr<Window> openPage(const WindowDesign& design);
+
+void click(Window& window, const QString& button);
+// Types as a user would, key by key (input filters apply).
+void type(Window& window, const QString& box, const QString& text);
+// Puts text in a box as a paste would (filters for typing do not apply).
+void paste(Window& window, const QString& box, const QString& text);
+// Moves the focus into and then out of a box.
+void focusThrough(Window& window, const QString& box);
+
+bool isShown(const Window& window, const QString& control);
+
+} // namespace orvandel::testing

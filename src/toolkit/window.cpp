@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPushButton>
+#include "toolkit/push_button.h"
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -119,7 +119,7 @@ void Window::addControl(const ControlDesign& design)
         break;
     }
     case Kind::Button: {
-        auto* button = new QPushButton(design.text, parent);
+        auto* button = new PushButton(design.text, parent);
         // Enter in a box must not press some other row's button.
         button->setAutoDefault(false);
         const Handler onClick = design.event;

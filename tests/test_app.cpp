@@ -1,0 +1,186 @@
+// Start-up, the splash countdown, the page menu and the author page.
+
+#include "app/page_menu.h"
+#include "app/splash_window.h"
+#include "app/start_up.h"
+#include "pages/crafting_table/crafting_table_page.h"
+#include "support/harness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using namespace orvandel;
+using namespace orvandel::testing;
+
+namespace {
+
+Handler tickOf(const WindowDesign& design)
+{
+    for (const ControlDesign& control : design.controls) {
+        if (control.kind == Kind::Timer)
+            return control.event;
+    }
+    return {};
+}
+
+void collectLeaves(QMenu* menu, const QStringList& path, QList<QPair<QStringList, QAction*>>& out)
+{
+    for (QAction* action : menu->actions()) {
+        const QStringList here = path + QStringList{action->text()};
+        if (action->menu())
+            collectLeaves(action->menu(), here, out);
+        else
+            out.append({here, action});
+    }
+}
+
+QList<QPair<QStringList, QAction*>> menuLeaves(Window& main)
+{
+    QList<QPair<QStringList, QAction*>> leaves;
+    for (QAction* top : main.menuBar()->actions())
+        collectLeaves(top->menu(), {top->text()}, leaves);
+    return leaves;
+}
+
+// Runs `inside` against the modal window once it is up, then closes it.
+template <class F> void whileModal(F inside)
+{
+    QTimer::singleShot(0, [inside] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        inside(modal);
+        modal->close();
+    });
+}
+
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyDefaultAppearance(); }
+
+    void splashCountsDownThenCloses()
+    {
+        const WindowDesign design = splashWindow();
+        QPointer<Window> splash = buildWindow(design).release();
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        showCentred(splash);
+        QCOMPARE(splash->windowTitle(), QString("Orvandel"));
+        auto* clock = splash->controlAs<QTimer>("时钟1");
+        QVERIFY(clock->isActive());
+        QCOMPARE(clock->interval(), 1000);
+        QVERIFY(!(splash->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(readText(*splash, "标签1"), QString("Orvandel\n加载中..."));
+        const Handler tick = tickOf(design);
+        for (const char* shown : {"3", "2", "1", "0"}) {
+            QCOMPARE(readText(*splash, "标签2"), QString(shown));
+            tick(*splash);
+        }
+        QTRY_VERIFY(splash.isNull());
+    }
+
+    void startUpShowsMainWindowAfterTheSplash()
+    {
+        const std::unique_ptr<Window> main = buildMainWindow();
+        bool hiddenDuringSplash = false;
+        QTimer::singleShot(0, [&] {
+            auto* splash = qobject_cast<Window*>(QApplication::activeModalWidget());
+            QVERIFY(splash);
+            hiddenDuringSplash = !main->isVisible();
+            setTimerPeriod(*splash, "时钟1", 1); // the real ticks, faster
+        });
+        runSplashThenShow(*main);
+        QVERIFY(hiddenDuringSplash);
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->windowTitle(), QString("Orvandel"));
+    }
+
+    void closingTheSplashEarlyShowsMainAtOnce()
+    {
+        const std::unique_ptr<Window> main = buildMainWindow();
+        QPointer<QTimer> clock;
+        whileModal([&](QWidget* splash) {
+            clock = splash->findChild<QTimer*>("时钟1");
+            QCOMPARE(readText(*qobject_cast<Window*>(splash), "标签2"), QString("3"));
+        });
+        runSplashThenShow(*main);
+        QVERIFY(main->isVisible());
+        QTRY_VERIFY(clock.isNull()); // the countdown went with the splash
+    }
+
+    void menuHoldsEveryEntryInOrder()
+    {
+        const std::unique_ptr<Window> main = buildMainWindow();
+        QList<QStringList> paths;
+        for (const auto& leaf : menuLeaves(*main))
+            paths << leaf.first;
+        const QList<QStringList> expected{
+            {"切换", "植物魔法"},
+            {"切换", "神秘时代4", "奥术工作台合成部分"},
+            {"切换", "神秘时代4", "要素部分"},
+            {"切换", "神秘时代4", "注魔部分"},
+            {"切换", "神秘时代4", "坩埚部分"},
+            {"切换", "神秘时代4", "藏宝袋部分"},
+            {"切换", "BC管道", "镭射器部分"},
+            {"切换", "BC管道", "引擎部分"},
+            {"切换", "林业"},
+            {"切换", "热力膨胀"},
+            {"切换", "应用能源2"},
+            {"关于", "作者"},
+        };
+        QCOMPARE(paths, expected);
+    }
+
+    void everyEnabledEntryOpensItsPageFreshAndModal()
+    {
+        const std::unique_ptr<Window> main = buildMainWindow();
+        showCentred(main.get());
+        for (const auto& [path, action] : menuLeaves(*main)) {
+            if (!action->isEnabled())
+                continue;
+            for (int visit = 0; visit < 2; ++visit) {
+                QString title;
+                whileModal([&, visit](QWidget* page) {
+                    title = page->windowTitle();
+                    QVERIFY(page != main.get());
+                    QCOMPARE(page->windowModality(), Qt::ApplicationModal);
+                    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+                        if (visit == 1)
+                            QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+                        box->setText("typed on an earlier visit");
+                    }
+                });
+                action->trigger(); // returns once the page is closed
+                QVERIFY2(title.startsWith("Orvandel - "), qPrintable(path.join("/")));
+            }
+        }
+    }
+
+    void authorPageShowsItsCredits()
+    {
+        QString title;
+        whileModal([&](QWidget* page) {
+            title = page->windowTitle();
+            const auto labels = page->findChildren<QLabel*>();
+            QVERIFY(labels.size() >= 5);
+            QVERIFY(!page->findChild<QLabel*>("背景")->pixmap().isNull());
+            QCOMPARE(page->findChild<QLabel*>("背景")->pixmap().size(), QSize(450, 222));
+        });
+        for (const MenuEntry& entry : pageMenu()) {
+            if (entry.path == QStringList{"关于", "作者"})
+                openPageModal(entry.page());
+        }
+        QCOMPARE(title, QString("Orvandel - 作者信息"));
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "test_app.moc"

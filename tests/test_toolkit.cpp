@@ -1,0 +1,202 @@
+// Control kinds and window frames, driven through real widgets.
+
+#include "support/harness.h"
+#include "toolkit/edit_box.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace orvandel;
+using namespace orvandel::testing;
+
+namespace {
+
+void noOp(Window&) {}
+
+WindowDesign fixture()
+{
+    return {"Orvandel - 测试", {300, 200}, {
+        inputBox("普通", {0, 0, 100, 20}),
+        digitsBox("数字", {0, 24, 100, 20}),
+        integerBox("整数", {0, 48, 100, 20}),
+        outputBox("只读", {}, {0, 72, 100, 20}),
+        comboBox("无选", {"Inscribe", "Press"}, -1, {110, 0, 80, 20}),
+        comboBox("有选", {"true", "false"}, 0, {110, 24, 80, 20}),
+        fragment("标签", "<b>&amp;", {110, 48, 80, 20}),
+        pushButton("按钮", "输出语句", {110, 72, 80, 20}, noOp),
+    }};
+}
+
+} // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyDefaultAppearance(); }
+
+    void typingIntoBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("normal takes anything") << "普通" << "a1 -x" << "a1 -x";
+        QTest::newRow("digits refuse letters") << "数字" << "1a2b-3 " << "12-3";
+        QTest::newRow("integer refuses letters") << "整数" << "x0-7" << "0-7";
+        QTest::newRow("read-only refuses all") << "只读" << "abc" << "";
+    }
+    void typingIntoBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        auto w = openPage(fixture());
+        type(*w, box, typed);
+        QCOMPARE(readText(*w, box), kept);
+    }
+
+    void pastingPassesTheDigitsFilter()
+    {
+        auto w = openPage(fixture());
+        paste(*w, "数字", "abc");
+        QCOMPARE(readText(*w, "数字"), QString("abc"));
+    }
+
+    void lineBreaksNeverEnterABox_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("keeps the first line") << "" << 0 << "<a:b>\n<c:d>" << "<a:b>";
+        QTest::newRow("CRLF") << "" << 0 << "x\r\ny" << "x";
+        QTest::newRow("into the middle") << "AB" << 1 << "x\ny" << "AxB";
+        QTest::newRow("break first") << "AB" << 2 << "\nline" << "AB";
+        QTest::newRow("unicode separator") << "" << 0 << QString("a") + QChar(0x2029) + "b" << "a";
+    }
+    void lineBreaksNeverEnterABox()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        auto w = openPage(fixture());
+        auto* edit = w->controlAs<QLineEdit>("普通");
+        edit->setText(before);
+        edit->setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->paste();
+        QCOMPARE(edit->text(), after);
+        writeText(*w, "只读", "one\ntwo");
+        QCOMPARE(readText(*w, "只读"), QString("one"));
+    }
+
+    void longTextsAreNotCut()
+    {
+        auto w = openPage(fixture());
+        const QString big(100000, QChar(u'字'));
+        writeText(*w, "普通", big);
+        QCOMPARE(readText(*w, "普通").size(), big.size());
+    }
+
+    void integerBoxNormalisesOnLeaving_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("normal");
+        QTest::newRow("leading zeros") << "0030" << "30";
+        QTest::newRow("zero becomes empty") << "0" << "";
+        QTest::newRow("minus zero") << "-0" << "";
+        QTest::newRow("negative") << "-12" << "-12";
+        QTest::newRow("leading number only") << "12ab34" << "12";
+        QTest::newRow("no number") << "abc" << "";
+        QTest::newRow("clamped high") << "99999999999" << "2147483647";
+        QTest::newRow("clamped low") << "-99999999999" << "-2147483648";
+        QTest::newRow("leading spaces") << "  7" << "7";
+        QTest::newRow("empty stays empty") << "" << "";
+    }
+    void integerBoxNormalisesOnLeaving()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, normal);
+        QCOMPARE(EditBox::normalisedInteger(text), normal);
+        auto w = openPage(fixture());
+        writeText(*w, "整数", text);
+        focusThrough(*w, "整数");
+        QCOMPARE(readText(*w, "整数"), normal);
+        // Only the integer box does this.
+        writeText(*w, "数字", text);
+        focusThrough(*w, "数字");
+        QCOMPARE(readText(*w, "数字"), text);
+    }
+
+    void readTextOfEachKind()
+    {
+        auto w = openPage(fixture());
+        QCOMPARE(readText(*w, "无选"), QString());
+        QCOMPARE(readText(*w, "有选"), QString("true"));
+        QCOMPARE(readText(*w, "标签"), QString("<b>&amp;"));
+        QCOMPARE(w->controlAs<QLabel>("标签")->textFormat(), Qt::PlainText);
+        QCOMPARE(readText(*w, "按钮"), QString("输出语句"));
+        setVisible(*w, "标签", false);
+        QCOMPARE(readText(*w, "标签"), QString("<b>&amp;"));
+        QVERIFY(!w->controlAs<QComboBox>("无选")->isEditable());
+    }
+
+    void windowFrame()
+    {
+        auto w = openPage(fixture());
+        QCOMPARE(w->windowTitle(), QString("Orvandel - 测试"));
+        QCOMPARE(w->size(), QSize(294, 174)); // outer size less the frame
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        setMinimizeButton(*w, false);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+    }
+
+    void messageWithoutTitleIsTitledInfo()
+    {
+        MessageRecorder boxes;
+        showMessage("a", kNotice);
+        showMessage("b", kErrorBox, "请输入值！");
+        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{"a", "信息：", kNotice},
+                                                     {"b", "请输入值！", kErrorBox}}));
+    }
+
+    void draggableWindowFollowsTheMouse()
+    {
+        WindowDesign design = fixture();
+        design.draggableByClientArea = true;
+        auto w = openPage(design);
+        const QPoint start = w->pos();
+        QWidget* spot = w->clientArea();
+        const QPoint empty(250, 150);
+        QTest::mousePress(spot, Qt::LeftButton, {}, empty);
+        QMouseEvent move(QEvent::MouseMove, QPointF(empty + QPoint(30, 20)),
+                         QPointF(spot->mapToGlobal(empty + QPoint(30, 20))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(spot, &move);
+        QTest::mouseRelease(spot, Qt::LeftButton, {}, empty + QPoint(30, 20));
+        QCOMPARE(w->pos(), start + QPoint(30, 20));
+    }
+
+    void undraggableWindowStays()
+    {
+        auto w = openPage(fixture());
+        const QPoint start = w->pos();
+        QWidget* spot = w->clientArea();
+        QTest::mousePress(spot, Qt::LeftButton, {}, QPoint(250, 150));
+        QMouseEvent move(QEvent::MouseMove, QPointF(280, 170), QPointF(spot->mapToGlobal(QPoint(280, 170))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(spot, &move);
+        QCOMPARE(w->pos(), start);
+    }
+};
+
+QTEST_MAIN(ToolkitTest)
+#include "test_toolkit.moc"

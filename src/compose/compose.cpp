@@ -34,6 +34,18 @@ void applyEmptySlotRule(Window& window, const Slot& slot, bool bracketFilled)
     }
 }
 
+void fillEmptyWithNull(Window& window, const QStringList& boxes)
+{
+    for (const QString& box : boxes)
+        applyEmptySlotRule(window, Slot{box, {}, {}});
+}
+
+void applySeparatorRules(Window& window, const std::vector<Separator>& separators)
+{
+    for (const Separator& separator : separators)
+        applySeparatorRule(window, separator.label, separator.entry);
+}
+
 void applySeparatorRule(Window& window, const QString& separator, const QString& entry)
 {
     const bool present = !isEmptyText(readText(window, entry));

@@ -51,9 +51,19 @@ struct Slot {
 // keeps them blank so the list stays flat).
 void applyEmptySlotRule(Window& window, const Slot& slot, bool bracketFilled = true);
 
+// The empty-slot rule for boxes without brackets: each empty one gets "null".
+void fillEmptyWithNull(Window& window, const QStringList& boxes);
+
 // The separator rule: the separator shows "," only when the entry after it
 // holds something.
 void applySeparatorRule(Window& window, const QString& separator, const QString& entry);
+
+// A "," label and the optional entry that follows it in a list.
+struct Separator {
+    QString label;
+    QString entry;
+};
+void applySeparatorRules(Window& window, const std::vector<Separator>& separators);
 
 struct Check {
     QString box;

@@ -89,29 +89,37 @@ private slots:
 
     void startUpShowsMainWindowAfterTheSplash()
     {
-        const std::unique_ptr<Window> main = buildMainWindow();
-        bool hiddenDuringSplash = false;
+        QStringList shownDuringSplash;
         QTimer::singleShot(0, [&] {
             auto* splash = qobject_cast<Window*>(QApplication::activeModalWidget());
             QVERIFY(splash);
-            hiddenDuringSplash = !main->isVisible();
             setTimerPeriod(*splash, "时钟1", 1); // the real ticks, faster
         });
-        runSplashThenShow(*main);
-        QVERIFY(hiddenDuringSplash);
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && !shownDuringSplash.contains(w->objectName() + w->windowTitle()))
+                    shownDuringSplash << w->objectName() + w->windowTitle();
+            }
+        });
+        probe.start(0);
+        const std::unique_ptr<Window> main = startUp();
+        probe.stop();
         QVERIFY(main->isVisible());
         QCOMPARE(main->windowTitle(), QString("Orvandel"));
+        QVERIFY(main->menuBar());
+        // Only the splash was up until it closed.
+        QCOMPARE(shownDuringSplash.size(), 1);
     }
 
     void closingTheSplashEarlyShowsMainAtOnce()
     {
-        const std::unique_ptr<Window> main = buildMainWindow();
         QPointer<QTimer> clock;
         whileModal([&](QWidget* splash) {
             clock = splash->findChild<QTimer*>("时钟1");
             QCOMPARE(readText(*qobject_cast<Window*>(splash), "标签2"), QString("3"));
         });
-        runSplashThenShow(*main);
+        const std::unique_ptr<Window> main = startUp();
         QVERIFY(main->isVisible());
         QTRY_VERIFY(clock.isNull()); // the countdown went with the splash
     }

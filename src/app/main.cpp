@@ -10,8 +10,7 @@ int main(int argc, char* argv[])
     // The splash closes while the main window is still hidden: that must
     // not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<orvandel::Window> mainWindow = orvandel::buildMainWindow();
-    orvandel::runSplashThenShow(*mainWindow);
+    const std::unique_ptr<orvandel::Window> mainWindow = orvandel::startUp();
     QApplication::setQuitOnLastWindowClosed(true);
     return app.exec();
 }

@@ -15,11 +15,22 @@ std::unique_ptr<Window> buildMainWindow()
     return buildWindow(design);
 }
 
-void runSplashThenShow(Window& mainWindow)
+std::unique_ptr<Window> startUp()
 {
-    setVisible(mainWindow, false);
-    openPageModal(splashWindow());
-    showCentred(&mainWindow);
+    std::unique_ptr<Window> main;
+    WindowDesign splash = splashWindow();
+    splash.onCreated = [countdown = splash.onCreated, &main](Window& window) {
+        countdown(window);
+        whenFirstPainted(&window, [&main] {
+            main = buildMainWindow();
+            setVisible(*main, false);
+        });
+    };
+    openPageModal(splash);
+    if (!main) // the splash closed before it could paint
+        main = buildMainWindow();
+    showCentred(main.get());
+    return main;
 }
 
 } // namespace orvandel

@@ -9,8 +9,9 @@ class Window;
 // The main window: the crafting-table page with the page menu.
 std::unique_ptr<Window> buildMainWindow();
 
-// Hides the main window, runs the splash until it closes, then shows the
-// main window.
-void runSplashThenShow(Window& mainWindow);
+// Runs the splash until it closes, then shows the main window and returns it.
+// The main window is built, hidden, behind the splash once the splash has
+// painted, so the splash appears as soon as the program starts.
+std::unique_ptr<Window> startUp();
 
 } // namespace orvandel

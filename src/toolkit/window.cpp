@@ -219,6 +219,36 @@ std::unique_ptr<Window> buildWindow(const WindowDesign& design)
     return window;
 }
 
+namespace {
+class FirstPaintWatcher final : public QObject {
+public:
+    FirstPaintWatcher(QWidget* widget, std::function<void()> then)
+        : QObject(widget)
+        , then_(std::move(then))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the paint finishes and reaches the screen first.
+            QTimer::singleShot(0, parent(), std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+} // namespace
+
+void whenFirstPainted(QWidget* widget, std::function<void()> then)
+{
+    new FirstPaintWatcher(widget, std::move(then));
+}
+
 void showCentred(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMenuBar;
@@ -59,6 +60,9 @@ private:
 // The one builder: a window with every control of its design, its onCreated
 // handler already run, not yet shown.
 std::unique_ptr<Window> buildWindow(const WindowDesign& design);
+
+// Runs `then` once, from the event loop, after the widget's first paint.
+void whenFirstPainted(QWidget* widget, std::function<void()> then);
 
 // Shows the window centred on its screen.
 void showCentred(QWidget* window);

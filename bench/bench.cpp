@@ -1,0 +1,283 @@
+// Orvandel's benchmark: start-up against a minimal Qt program, the splash,
+// opening every page from the menu, every statement row's click, and memory.
+//   orvandel-bench [--quick]
+// Child modes (run by the benchmark itself):
+//   --probe-startup   prints the monotonic time of the splash's first paint
+//   --probe-memory    prints resident memory after start and after 1,000
+//                     cycles of opening and closing every page
+#include "probe.h"
+
+#include "app/page_menu.h"
+#include "app/start_up.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/operations.h"
+#include "toolkit/window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+using namespace orvandel;
+
+namespace {
+
+struct Stats {
+    double median = 0;
+    double p99 = 0;
+};
+
+Stats statsOf(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size() - 1) + 0.5))];
+    };
+    return {at(0.5), at(0.99)};
+}
+
+QString program(const char* name)
+{
+    return QCoreApplication::applicationDirPath() + "/" + name;
+}
+
+// Microseconds from the child's start to its first paint.
+std::vector<double> startupSamples(const QString& path, int runs)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        const long long started = monotonicMicroseconds();
+        child.start(path, {"--probe-startup"});
+        child.waitForFinished(30000);
+        const long long painted = child.readAllStandardOutput().trimmed().toLongLong();
+        if (painted > started)
+            samples.push_back(double(painted - started) / 1000.0);
+    }
+    return samples;
+}
+
+void addLeaves(QMenu* menu, std::vector<QAction*>& leaves)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            addLeaves(action->menu(), leaves);
+        else if (action->isEnabled())
+            leaves.push_back(action);
+    }
+}
+
+std::vector<QAction*> pageActions(Window& main)
+{
+    std::vector<QAction*> leaves;
+    for (QAction* top : main.menuBar()->actions())
+        addLeaves(top->menu(), leaves);
+    return leaves;
+}
+
+// Milliseconds from the menu selection to the page's first paint; the page
+// is closed as soon as it has painted.
+class PageTimer final : public QObject {
+public:
+    double open(QAction* action)
+    {
+        painted_ = -1;
+        timer_.start();
+        qApp->installEventFilter(this);
+        action->trigger();
+        qApp->removeEventFilter(this);
+        return painted_;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (painted_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget* page = static_cast<QWidget*>(watched)->window();
+            if (page == QApplication::activeModalWidget()) {
+                painted_ = double(timer_.nsecsElapsed()) / 1e6;
+                QTimer::singleShot(0, page, &QWidget::close);
+            }
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer timer_;
+    double painted_ = -1;
+};
+
+// Gives every box a value its checks accept, and every list a pick.
+void fillForm(Window& page)
+{
+    for (EditBox* box : page.findChildren<EditBox*>()) {
+        const bool numeric = box->mode() == InputMode::DigitsOnly || box->mode() == InputMode::Integer;
+        if (box->mode() != InputMode::ReadOnly)
+            box->setText(numeric ? "12" : "<bench:item>");
+    }
+    for (QComboBox* list : page.findChildren<QComboBox*>())
+        list->setCurrentIndex(0);
+}
+
+void printRow(const QString& name, Stats s, const char* unit, double target)
+{
+    std::printf("  %-34s %9.3f %9.3f %s  %s\n", qPrintable(name), s.median, s.p99, unit,
+                s.p99 <= target ? "ok" : "MISSED");
+}
+
+int probeStartup()
+{
+    reportFirstPaint(nullptr);
+    startUp();
+    return 1; // the reporter ends the process at the splash's first paint
+}
+
+int probeMemory()
+{
+    const std::unique_ptr<Window> main = buildMainWindow();
+    showCentred(main.get());
+    settle();
+    const long atStart = residentKiB();
+    PageTimer pages;
+    const std::vector<QAction*> actions = pageActions(*main);
+    for (int cycle = 0; cycle < kMemoryCycles; ++cycle) {
+        for (QAction* action : actions)
+            pages.open(action);
+        settle();
+    }
+    std::printf("%ld %ld\n", atStart, residentKiB());
+    return 0;
+}
+
+void measureSplash(int runs)
+{
+    std::vector<double> deviations;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const std::unique_ptr<Window> main = startUp();
+        QCoreApplication::processEvents();
+        deviations.push_back(double(timer.nsecsElapsed()) / 1e6 - 4000.0);
+        main->close();
+    }
+    const Stats s = statsOf(deviations);
+    std::printf("Splash to main window: deviation from 4000 ms: median %+.1f ms, worst %+.1f ms (%d runs)\n",
+                s.median, *std::max_element(deviations.begin(), deviations.end()), runs);
+}
+
+void measurePages(int runs)
+{
+    const std::unique_ptr<Window> main = buildMainWindow();
+    showCentred(main.get());
+    PageTimer pages;
+    std::printf("Menu selection to page shown (ms)   median       p99      target p99 16 ms\n");
+    for (QAction* action : pageActions(*main)) {
+        std::vector<double> samples;
+        for (int i = 0; i < runs; ++i)
+            samples.push_back(pages.open(action));
+        printRow(action->text(), statsOf(samples), "ms", 16.0);
+    }
+}
+
+void measureClicks(int runs)
+{
+    setMessageResponder([](const ShownMessage&) { return Answer::Ok; });
+    std::printf("Click to statement (ms)             median       p99      target p99 1 ms\n");
+    for (const MenuEntry& entry : pageMenu()) {
+        if (!entry.page)
+            continue;
+        const std::unique_ptr<Window> page = buildWindow(entry.page());
+        showCentred(page.get());
+        fillForm(*page);
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (button->text() != QStringLiteral("输出语句"))
+                continue;
+            std::vector<double> samples;
+            for (int i = 0; i < runs; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                button->click(); // the statement is in place when click() returns
+                samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+            printRow(entry.path.last() + "/" + button->objectName(), statsOf(samples), "ms", 1.0);
+        }
+    }
+    // The main window's own rows.
+    const std::unique_ptr<Window> main = buildMainWindow();
+    showCentred(main.get());
+    fillForm(*main);
+    for (const char* name : {"按钮1", "按钮2"}) {
+        std::vector<double> samples;
+        auto* button = main->controlAs<QAbstractButton>(name);
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            button->click();
+            samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        printRow(QStringLiteral("主窗口/") + name, statsOf(samples), "ms", 1.0);
+    }
+    setMessageResponder({});
+}
+
+std::pair<long, long> memoryOf(const QString& path)
+{
+    QProcess child;
+    child.start(path, {"--probe-memory"});
+    child.waitForFinished(-1);
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    if (parts.size() != 2)
+        return {-1, -1};
+    return {parts[0].toLong(), parts[1].toLong()};
+}
+
+void measureMemory()
+{
+    const auto [orvStart, orvAfter] = memoryOf(program("orvandel-bench"));
+    const auto [baseStart, baseAfter] = memoryOf(program("orvandel-baseline"));
+    const double limit = 1.15 * double(baseStart) + 5 * 1024;
+    std::printf("Resident memory (KiB)               start     after 1,000 cycles\n");
+    std::printf("  %-34s %9ld %9ld\n", "Orvandel", orvStart, orvAfter);
+    std::printf("  %-34s %9ld %9ld\n", "baseline", baseStart, baseAfter);
+    std::printf("  start within 1.15 x baseline + 5 MB (%.0f KiB): %s\n", limit,
+                double(orvStart) <= limit ? "ok" : "MISSED");
+    std::printf("  growth over the cycles %+ld KiB (target at most 1024): %s\n", orvAfter - orvStart,
+                orvAfter - orvStart <= 1024 ? "ok" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    applyDefaultAppearance();
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == "--probe-startup")
+        return probeStartup();
+    if (mode == "--probe-memory")
+        return probeMemory();
+    const bool quick = mode == "--quick";
+
+    std::printf("Orvandel benchmark, platform %s\n", qPrintable(QGuiApplication::platformName()));
+    const Stats orv = statsOf(startupSamples(program("orvandel-bench"), quick ? 3 : 15));
+    const Stats base = statsOf(startupSamples(program("orvandel-baseline"), quick ? 3 : 15));
+    std::printf("Process start to first paint (ms)   median       p99\n");
+    std::printf("  %-34s %9.1f %9.1f\n", "Orvandel (splash)", orv.median, orv.p99);
+    std::printf("  %-34s %9.1f %9.1f\n", "baseline (minimal Qt window)", base.median, base.p99);
+    std::printf("  ratio of medians %.2f (target at most 1.15): %s\n", orv.median / base.median,
+                orv.median <= 1.15 * base.median ? "ok" : "MISSED");
+    measureSplash(quick ? 1 : 3);
+    measurePages(quick ? 20 : 200);
+    measureClicks(quick ? 50 : 500);
+    measureMemory();
+    return 0;
+}

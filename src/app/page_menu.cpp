@@ -1,6 +1,7 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+#include "pages/forestry/forestry_page.h"
 
 namespace orvandel {
 
@@ -16,7 +17,7 @@ std::vector<MenuEntry> pageMenu()
         {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
         {{"切换", "BC管道", "镭射器部分"}, nullptr},
         {{"切换", "BC管道", "引擎部分"}, nullptr},
-        {{"切换", "林业"}, nullptr},
+        {{"切换", "林业"}, forestryPage},
         {{"切换", "热力膨胀"}, nullptr},
         {{"切换", "应用能源2"}, nullptr},
         {{"关于", "作者"}, authorPage},

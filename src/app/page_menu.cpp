@@ -1,6 +1,8 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+#include "pages/buildcraft/engine_page.h"
+#include "pages/buildcraft/laser_page.h"
 #include "pages/forestry/forestry_page.h"
 
 namespace orvandel {
@@ -15,8 +17,8 @@ std::vector<MenuEntry> pageMenu()
         {{"切换", "神秘时代4", "注魔部分"}, nullptr},
         {{"切换", "神秘时代4", "坩埚部分"}, nullptr},
         {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
-        {{"切换", "BC管道", "镭射器部分"}, nullptr},
-        {{"切换", "BC管道", "引擎部分"}, nullptr},
+        {{"切换", "BC管道", "镭射器部分"}, laserPage},
+        {{"切换", "BC管道", "引擎部分"}, enginePage},
         {{"切换", "林业"}, forestryPage},
         {{"切换", "热力膨胀"}, nullptr},
         {{"切换", "应用能源2"}, nullptr},

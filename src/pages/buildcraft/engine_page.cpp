@@ -1,0 +1,128 @@
+#include "pages/buildcraft/engine_page.h"
+
+#include "pages/buildcraft/statement_rows.h"
+
+namespace orvandel {
+
+namespace {
+
+const QString kLiquidMissing = QStringLiteral("Liquid is empty,please enter in!");
+
+// Left column: the three additions.
+std::vector<RowDesign> addRows()
+{
+    return {
+        {
+            titleLabel("标签1", "添加液体燃料", {8, 8, 80, 32}),
+            {
+                fragment("标签2", "mods.buildcraft.Fuels.addCombustionEngineFuel(", {8, 40, 280, 24}),
+                inputBox("编辑框1", {288, 40, 128, 20}),
+                fragment("标签3", ",", {417, 41, 8, 24}),
+                inputBox("编辑框2", {424, 40, 80, 20}),
+                fragment("标签4", ",", {505, 41, 8, 24}),
+                inputBox("编辑框3", {512, 40, 64, 20}),
+                fragment("标签5", ");", {576, 40, 16, 24}),
+            },
+            {
+                {"编辑框1", kLiquidMissing},
+                {"编辑框2", "RF value is empty,please enter in!"},
+                {"编辑框3", "Time value is empty,please enter in!"},
+            },
+            {"按钮2", {592, 32, 80, 32}},
+            {"按钮1", {592, 88, 80, 32}},
+            {"分组框1", {8, 72, 568, 48}, "编辑框4"},
+        },
+        {
+            titleLabel("标签16", "添加冷却液液体", {8, 128, 96, 32}),
+            {
+                fragment("标签15", "mods.buildcraft.Fuels.addCombustionEngineCoolant(", {8, 160, 312, 24}),
+                inputBox("编辑框12", {307, 160, 128, 20}),
+                fragment("标签14", ",", {436, 161, 8, 24}),
+                inputBox("编辑框10", {443, 160, 64, 20}),
+                fragment("标签12", ");", {507, 160, 16, 24}),
+            },
+            {
+                {"编辑框12", kLiquidMissing},
+                {"编辑框10", "Cooling temperature is empty,please enter in!"},
+            },
+            {"按钮7", {592, 152, 80, 32}},
+            {"按钮8", {592, 208, 80, 32}},
+            {"分组框4", {8, 192, 568, 48}, "编辑框9"},
+        },
+        {
+            titleLabel("标签22", "添加固体融化液", {8, 248, 96, 32}),
+            {
+                fragment("标签21", "mods.buildcraft.Fuels.addCoolantItem(", {8, 280, 224, 24}),
+                inputBox("编辑框16", {235, 280, 128, 20}),
+                fragment("标签20", ",", {369, 281, 8, 24}),
+                inputBox("编辑框15", {371, 280, 93, 20}),
+                fragment("标签23", "*", {464, 280, 8, 24}),
+                inputBox("编辑框17", {472, 280, 32, 20}),
+                fragment("标签19", ");", {507, 280, 16, 24}),
+            },
+            {
+                {"编辑框16", "Solid value is empty,please enter in!"},
+                {"编辑框15", kLiquidMissing},
+                {"编辑框17", "Liquid value is empty,please enter in!"},
+            },
+            {"按钮11", {592, 272, 80, 32}},
+            {"按钮12", {592, 328, 80, 32}},
+            {"分组框6", {8, 312, 568, 48}, "编辑框14"},
+        },
+    };
+}
+
+// Right column: the three removals, one box each and nothing required.
+std::vector<RowDesign> removeRows()
+{
+    return {
+        {
+            titleLabel("标签6", "删除液体燃料", {696, 8, 80, 32}),
+            {
+                fragment("标签7", "mods.buildcraft.Fuels.removeCombustionEngineFuel(", {696, 40, 296, 24}),
+                inputBox("编辑框5", {992, 40, 128, 20}),
+                fragment("标签8", ");", {1120, 40, 16, 24}),
+            },
+            {},
+            {"按钮4", {1272, 32, 80, 32}},
+            {"按钮3", {1168, 32, 80, 32}},
+            {"分组框2", {696, 72, 568, 48}, "编辑框6"},
+        },
+        {
+            titleLabel("标签11", "删除冷却液液体", {696, 128, 96, 32}),
+            {
+                fragment("标签10", "mods.buildcraft.Fuels.removeCombustionEngineCoolant(", {696, 160, 320, 24}),
+                inputBox("编辑框8", {1008, 160, 112, 20}),
+                fragment("标签9", ");", {1120, 160, 16, 24}),
+            },
+            {},
+            {"按钮5", {1272, 152, 80, 32}},
+            {"按钮6", {1168, 152, 80, 32}},
+            {"分组框3", {696, 192, 568, 48}, "编辑框7"},
+        },
+        {
+            titleLabel("标签18", "删除固体融化液", {696, 248, 96, 32}),
+            {
+                fragment("标签17", "mods.buildcraft.Fuels.removeCoolantItem(", {696, 280, 296, 24}),
+                inputBox("编辑框13", {936, 280, 184, 20}),
+                fragment("标签13", ");", {1120, 280, 16, 24}),
+            },
+            {},
+            {"按钮9", {1272, 272, 80, 32}},
+            {"按钮10", {1168, 272, 80, 32}},
+            {"分组框5", {696, 312, 568, 48}, "编辑框11"},
+        },
+    };
+}
+
+} // namespace
+
+WindowDesign enginePage()
+{
+    std::vector<RowDesign> rows = addRows();
+    std::vector<RowDesign> removals = removeRows();
+    rows.insert(rows.end(), removals.begin(), removals.end());
+    return statementRowsPage("Orvandel - BC管道引擎部分", {1364, 423}, rows, "请输入！");
+}
+
+} // namespace orvandel

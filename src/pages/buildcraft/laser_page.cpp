@@ -1,0 +1,70 @@
+#include "pages/buildcraft/laser_page.h"
+
+#include "pages/buildcraft/statement_rows.h"
+
+namespace orvandel {
+
+namespace {
+
+const QString kOutputMissing = QStringLiteral("Output is empty,please enter in!");
+const QString kInputMissing = QStringLiteral("Input is empty,please enter in!");
+
+std::vector<RowDesign> rows()
+{
+    return {
+        {
+            titleLabel("标签1", "添加镭射器合成", {8, 8, 96, 32}),
+            {
+                fragment("标签2", "mods.buildcraft.AssemblyTable.addRecipe(", {8, 40, 248, 24}),
+                inputBox("编辑框1", {253, 41, 115, 20}),
+                fragment("标签3", ",", {369, 41, 8, 24}),
+                inputBox("编辑框2", {376, 40, 80, 20}),
+                fragment("标签4", ",", {457, 41, 8, 24}),
+                fragment("标签7", "[", {464, 40, 8, 24}),
+                inputBox("编辑框3", {472, 40, 400, 20}),
+                fragment("标签8", "]", {872, 40, 8, 24}),
+                fragment("标签9", ");", {880, 40, 16, 24}),
+            },
+            {
+                {"编辑框1", kOutputMissing},
+                {"编辑框2", "RF value is empty,please enter in!"},
+                {"编辑框3", kInputMissing},
+            },
+            {"按钮1", {216, 72, 80, 32}},
+            {"按钮2", {40, 72, 80, 32}},
+            {"分组框1", {320, 64, 568, 48}, "编辑框6"},
+        },
+        {
+            titleLabel("标签5", "删除镭射器合成", {8, 160, 96, 32}),
+            {
+                fragment("标签6", "mods.buildcraft.AssemblyTable.removeRecipe(", {8, 192, 256, 24}),
+                inputBox("编辑框4", {272, 192, 176, 20}),
+                fragment("标签10", ",", {449, 193, 8, 24}),
+                fragment("标签11", "[", {456, 192, 8, 24}),
+                inputBox("编辑框5", {464, 192, 112, 20}),
+                fragment("标签12", "]", {576, 192, 8, 24}),
+                fragment("标签13", ",", {585, 193, 8, 24}),
+                comboBox("组合框1", {"true", "false"}, 0, {592, 192, 80, 20}),
+                fragment("标签14", ");", {672, 192, 16, 24}),
+            },
+            {
+                {"编辑框4", kOutputMissing},
+                {"编辑框5", kInputMissing},
+            },
+            {"按钮4", {216, 224, 80, 32}},
+            // Blanks its row's two boxes like the add row's clear button;
+            // the pick in the combo box stays.
+            {"按钮3", {40, 224, 80, 32}},
+            {"分组框2", {320, 216, 568, 48}, "编辑框7"},
+        },
+    };
+}
+
+} // namespace
+
+WindowDesign laserPage()
+{
+    return statementRowsPage("Orvandel - BC管道镭射器部分", {902, 307}, rows(), "请输入");
+}
+
+} // namespace orvandel

@@ -1,6 +1,7 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+#include "pages/botania/botania_page.h"
 #include "pages/buildcraft/engine_page.h"
 #include "pages/buildcraft/laser_page.h"
 #include "pages/forestry/forestry_page.h"
@@ -11,7 +12,7 @@ std::vector<MenuEntry> pageMenu()
 {
     // A page not built yet stays in its place, disabled.
     return {
-        {{"切换", "植物魔法"}, nullptr},
+        {{"切换", "植物魔法"}, botaniaPage},
         {{"切换", "神秘时代4", "奥术工作台合成部分"}, nullptr},
         {{"切换", "神秘时代4", "要素部分"}, nullptr},
         {{"切换", "神秘时代4", "注魔部分"}, nullptr},

@@ -1,0 +1,216 @@
+#include "pages/botania/botania_page.h"
+
+#include "compose/compose.h"
+
+#include <optional>
+
+namespace orvandel {
+
+namespace {
+
+const QString kMissingValue = QStringLiteral("请输入值！");
+
+struct ButtonPlace {
+    QString name;
+    QRect rect;
+};
+
+// One statement row of the page. Its statement reads the row's fragment
+// labels and input boxes in the order they stand in `statement`; its clear
+// button, where it has one, blanks those input boxes in the same order and
+// leaves the output box alone.
+struct Row {
+    ControlDesign title;
+    std::vector<ControlDesign> statement;
+    std::vector<Separator> separators{}; // set at each output click, before anything else
+    QStringList required{};              // checked in this order; the first empty one ends the click
+    Publish variant = Publish::Clipboard;
+    std::optional<ButtonPlace> clear{};
+    ButtonPlace output;
+    ControlDesign group;
+    ControlDesign outputBox;
+};
+
+QStringList inputBoxesOf(const Row& row)
+{
+    QStringList boxes;
+    for (const ControlDesign& control : row.statement) {
+        if (control.kind == Kind::EditBox)
+            boxes << control.name;
+    }
+    return boxes;
+}
+
+StatementRow statementOf(const Row& row)
+{
+    StatementRow statement{{}, {}, row.outputBox.name, row.variant};
+    for (const QString& box : row.required)
+        statement.checks.push_back({box, kMissingValue, kErrorBox, kMissingValue});
+    for (const ControlDesign& control : row.statement)
+        statement.pieces.emplace_back(control.name);
+    return statement;
+}
+
+void appendRow(std::vector<ControlDesign>& controls, const Row& row)
+{
+    controls.push_back(row.title);
+    controls.insert(controls.end(), row.statement.begin(), row.statement.end());
+    if (row.clear) {
+        controls.push_back(pushButton(row.clear->name, "清空内容", row.clear->rect,
+                                      [boxes = inputBoxesOf(row)](Window& window) {
+                                          clearInputs(window, boxes);
+                                      }));
+    }
+    controls.push_back(pushButton(row.output.name, "输出语句", row.output.rect,
+                                  [separators = row.separators,
+                                   statement = statementOf(row)](Window& window) {
+                                      applySeparatorRules(window, separators);
+                                      produceStatement(window, statement);
+                                  }));
+    controls.push_back(row.group);
+    controls.push_back(row.outputBox);
+}
+
+Row brewingAdd()
+{
+    return {
+        .title = titleLabel("标签1", "酿造合成", {16, 16, 64, 32}),
+        .statement = {
+            fragment("标签2", "mods.botania.Brew.addRecipe([", {16, 56, 176, 24}),
+            inputBox("编辑框9", {192, 57, 80, 20}),
+            fragment("标签14", ",", {274, 59, 8, 16}),
+            inputBox("编辑框1", {282, 56, 80, 20}),
+            fragment("标签3", ",", {363, 59, 8, 16}),
+            inputBox("编辑框2", {368, 56, 80, 20}),
+            fragment("标签4", ",", {450, 60, 8, 16}),
+            inputBox("编辑框3", {458, 56, 80, 20}),
+            // The list goes on in the next line, under 编辑框1.
+            fragment("标签15", ",", {538, 58, 8, 16}),
+            inputBox("编辑框6", {282, 112, 80, 20}),
+            fragment("标签6", ",", {364, 115, 8, 16}),
+            inputBox("编辑框5", {370, 112, 80, 20}),
+            fragment("标签5", ",", {452, 116, 8, 16}),
+            inputBox("编辑框4", {460, 112, 80, 20}),
+            fragment("标签7", "]", {538, 112, 8, 24}),
+            fragment("标签8", ",", {545, 115, 8, 16}),
+            fragment("标签9", "\"", {552, 108, 16, 24}),
+            inputBox("编辑框7", {562, 112, 48, 20}),
+            fragment("标签10", "\"", {610, 107, 8, 24}),
+            // Ends with ";" like every other statement: a script does not
+            // load a statement without it.
+            fragment("标签11", ");", {619, 112, 8, 24}),
+        },
+        // An empty ingredient leaves out its comma too.
+        .separators = {{"标签14", "编辑框1"}, {"标签3", "编辑框2"}, {"标签4", "编辑框3"},
+                       {"标签15", "编辑框6"}, {"标签6", "编辑框5"}, {"标签5", "编辑框4"}},
+        .variant = Publish::OutputBoxOnly,
+        .clear = ButtonPlace{"按钮3", {24, 91, 88, 40}},
+        .output = {"按钮2", {139, 91, 88, 40}},
+        .group = groupBox("分组框1", kOutputGroupCaption, {9, 144, 568, 48}),
+        .outputBox = outputBox("编辑框8", "分组框1", {8, 16, 552, 24}),
+    };
+}
+
+Row elvenTradeAdd()
+{
+    return {
+        .title = titleLabel("标签12", "精灵门交易", {16, 197, 72, 32}),
+        .statement = {
+            fragment("标签13", "mods.botania.ElvenTrade.addRecipe(", {16, 233, 208, 23}),
+            inputBox("编辑框11", {224, 232, 80, 20}),
+            fragment("标签16", ",", {306, 234, 8, 16}),
+            fragment("标签17", "[", {312, 232, 8, 24}),
+            inputBox("编辑框10", {320, 233, 80, 20}), // a list as typed; may stay empty
+            fragment("标签18", "]", {402, 233, 8, 24}),
+            fragment("标签19", ");", {411, 233, 16, 24}),
+        },
+        .required = {"编辑框11"},
+        .clear = ButtonPlace{"按钮1", {441, 233, 88, 24}},
+        .output = {"按钮4", {529, 233, 85, 24}},
+        .group = groupBox("分组框2", kOutputGroupCaption, {8, 264, 568, 48}),
+        .outputBox = outputBox("编辑框12", "分组框2", {8, 16, 552, 24}),
+    };
+}
+
+Row manaInfusionAdd()
+{
+    return {
+        .title = titleLabel("标签22", "魔力池(不带炼造催化/炼金催化)", {16, 328, 192, 32}),
+        .statement = {
+            fragment("标签24", "mods.botania.ManaInfusion.addInfusion(", {16, 360, 232, 23}),
+            inputBox("编辑框15", {248, 360, 120, 20}),
+            fragment("标签25", ",", {376, 360, 8, 16}),
+            inputBox("编辑框16", {384, 360, 112, 20}),
+            fragment("标签26", ",", {504, 360, 8, 16}),
+            integerBox("编辑框17", {512, 360, 72, 20}), // mana; "0" becomes empty
+            fragment("标签27", ");", {584, 360, 16, 24}),
+        },
+        .required = {"编辑框15", "编辑框16", "编辑框17"},
+        .clear = ButtonPlace{"按钮6", {408, 384, 88, 24}},
+        .output = {"按钮7", {504, 384, 85, 24}},
+        .group = groupBox("分组框4", kOutputGroupCaption, {16, 408, 568, 48}),
+        .outputBox = outputBox("编辑框18", "分组框4", {8, 16, 552, 24}),
+    };
+}
+
+Row brewingRemove()
+{
+    return {
+        .title = titleLabel("标签33", "酿造合成删除", {632, 24, 80, 32}),
+        .statement = {
+            fragment("标签32", "mods.botania.Brew.removeRecipe(\"", {632, 64, 200, 24}),
+            inputBox("编辑框21", {824, 64, 80, 20}),
+            fragment("标签34", "\");", {904, 64, 24, 24}),
+        },
+        .required = {"编辑框21"},
+        .output = {"按钮9", {936, 64, 73, 25}},
+        .group = groupBox("分组框7", kOutputGroupCaption, {632, 96, 568, 48}),
+        .outputBox = outputBox("编辑框22", "分组框7", {8, 16, 552, 24}),
+    };
+}
+
+Row elvenTradeRemove()
+{
+    return {
+        .title = titleLabel("标签20", "精灵门交易删除", {640, 176, 96, 32}),
+        .statement = {
+            fragment("标签21", "mods.botania.ElvenTrade.removeRecipe(", {648, 208, 224, 24}),
+            inputBox("编辑框13", {873, 209, 200, 20}),
+            fragment("标签23", ");", {1074, 209, 16, 24}),
+        },
+        .required = {"编辑框13"},
+        .output = {"按钮5", {1087, 208, 73, 25}},
+        .group = groupBox("分组框3", kOutputGroupCaption, {640, 250, 568, 48}),
+        .outputBox = outputBox("编辑框14", "分组框3", {8, 16, 552, 24}),
+    };
+}
+
+Row manaInfusionRemove()
+{
+    return {
+        .title = titleLabel("标签29", "魔力池(不带炼造催化/炼金催化)删除", {640, 328, 240, 32}),
+        .statement = {
+            fragment("标签30", "mods.botania.ManaInfusion.removeRecipe(", {640, 368, 248, 23}),
+            inputBox("编辑框19", {880, 368, 120, 20}),
+            fragment("标签31", ");", {1000, 368, 16, 24}),
+        },
+        .required = {"编辑框19"},
+        .output = {"按钮8", {1032, 360, 85, 24}},
+        .group = groupBox("分组框6", kOutputGroupCaption, {632, 400, 576, 48}),
+        // This one output box takes typing too; the next click replaces it.
+        .outputBox = inputBox("编辑框20", {8, 16, 560, 24}, "分组框6"),
+    };
+}
+
+} // namespace
+
+WindowDesign botaniaPage()
+{
+    std::vector<ControlDesign> controls;
+    for (const Row& row : {brewingAdd(), elvenTradeAdd(), manaInfusionAdd(), brewingRemove(),
+                           elvenTradeRemove(), manaInfusionRemove()})
+        appendRow(controls, row);
+    return {"Orvandel - Botania", {1231, 493}, std::move(controls)};
+}
+
+} // namespace orvandel

@@ -27,6 +27,10 @@ WindowDesign mainWindowDesign()
 // Controls that the designs themselves place partly outside their window.
 const QStringList kPlacedOutside{
     "作者信息/背景", // the 450 px picture is wider than its window
+    "神秘奥术工作台部分/标签34", // ");" reaches 8 px past the right edge
+    "神秘坩埚部分/标签10",       // ");" reaches 2 px past the right edge
+    "神秘注魔部分/分组框2",      // 1152 px wide in a 1148 px client area
+    "神秘注魔部分/分组框4",      // starts at x -8 and ends past the right edge
 };
 
 } // namespace

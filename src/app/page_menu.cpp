@@ -1,6 +1,7 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+
 #include "pages/botania/botania_page.h"
 #include "pages/buildcraft/engine_page.h"
 #include "pages/buildcraft/laser_page.h"

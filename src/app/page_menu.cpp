@@ -1,6 +1,8 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+#include "pages/thaumcraft/arcane_workbench_page.h"
+#include "pages/thaumcraft/crucible_page.h"
 
 namespace orvandel {
 
@@ -9,10 +11,10 @@ std::vector<MenuEntry> pageMenu()
     // A page not built yet stays in its place, disabled.
     return {
         {{"切换", "植物魔法"}, nullptr},
-        {{"切换", "神秘时代4", "奥术工作台合成部分"}, nullptr},
+        {{"切换", "神秘时代4", "奥术工作台合成部分"}, arcaneWorkbenchPage},
         {{"切换", "神秘时代4", "要素部分"}, nullptr},
         {{"切换", "神秘时代4", "注魔部分"}, nullptr},
-        {{"切换", "神秘时代4", "坩埚部分"}, nullptr},
+        {{"切换", "神秘时代4", "坩埚部分"}, cruciblePage},
         {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
         {{"切换", "BC管道", "镭射器部分"}, nullptr},
         {{"切换", "BC管道", "引擎部分"}, nullptr},

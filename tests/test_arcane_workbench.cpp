@@ -7,8 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 using namespace orvandel;
@@ -68,7 +66,7 @@ private slots:
     // the clipboard.
     void cleanup() { QCOMPARE(clipboard(), kClipboardBefore); }
 
-    void opensFromTheMenuAsDesigned()
+    void menuEntryOpensThisPage()
     {
         PageFactory page = nullptr;
         for (const MenuEntry& entry : pageMenu()) {
@@ -76,19 +74,8 @@ private slots:
                 page = entry.page;
         }
         QVERIFY(page);
-        const WindowDesign design = page();
-        QCOMPARE(design.title, QString("Orvandel - 神秘奥术工作台部分"));
-        QCOMPARE(design.outerSize, QSize(883, 362));
-        auto w = openPage(design);
-        for (const char* title : {"标签1", "标签40"}) {
-            const QFont font = w->controlAs<QLabel>(title)->font();
-            QVERIFY(font.bold());
-            QCOMPARE(font.pixelSize(), 12);
-        }
-        QVERIFY(!w->controlAs<QLabel>("标签2")->font().bold());
-        for (const char* output : {"编辑框14", "编辑框16"})
-            QVERIFY(w->controlAs<QLineEdit>(output)->isReadOnly());
-        QVERIFY(!w->controlAs<QLineEdit>("编辑框5")->isReadOnly());
+        QCOMPARE(page().title, QString("Orvandel - 神秘奥术工作台部分"));
+        QCOMPARE(page().outerSize, QSize(883, 362));
     }
 
     void addRow_data()

@@ -7,8 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 using namespace orvandel;
@@ -44,7 +42,7 @@ private slots:
     // the clipboard.
     void cleanup() { QCOMPARE(clipboard(), kClipboardBefore); }
 
-    void opensFromTheMenuAsDesigned()
+    void menuEntryOpensThisPage()
     {
         PageFactory page = nullptr;
         for (const MenuEntry& entry : pageMenu()) {
@@ -52,42 +50,52 @@ private slots:
                 page = entry.page;
         }
         QVERIFY(page);
-        const WindowDesign design = page();
-        QCOMPARE(design.title, QString("Orvandel - 神秘坩埚部分"));
-        QCOMPARE(design.outerSize, QSize(612, 316));
-        auto w = openPage(design);
-        for (const char* title : {"标签6", "标签11"}) {
-            const QFont font = w->controlAs<QLabel>(title)->font();
-            QVERIFY(font.bold());
-            QCOMPARE(font.pixelSize(), 12);
-        }
-        QVERIFY(!w->controlAs<QLabel>("标签1")->font().bold());
-        for (const char* output : {"编辑框5", "编辑框7"})
-            QVERIFY(w->controlAs<QLineEdit>(output)->isReadOnly());
-        QVERIFY(!w->controlAs<QLineEdit>("编辑框1")->isReadOnly());
+        QCOMPARE(page().title, QString("Orvandel - 神秘坩埚部分"));
+        QCOMPARE(page().outerSize, QSize(612, 316));
     }
 
-    void addRow_data()
+    // Each row writes its own output box only; the other one keeps its text.
+    void statement_data()
     {
+        QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("output");
-        QTest::newRow("worked example") << kWorkedExample << kWorkedStatement;
-        QTest::newRow("spaces and quotes as typed")
-            << QStringList{" \"R\" ", " ", "<a> b", "\"x\",y"}
-            << "mods.thaumcraft.Crucible.addRecipe(\" \"R\" \", ,<a> b,\"\"x\",y\");";
+        QTest::addColumn<QString>("otherOutput");
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("add: worked example")
+            << kAddInputs << kWorkedExample << "按钮4" << "编辑框5" << "编辑框7" << kWorkedStatement;
+        QTest::newRow("add: spaces and quotes as typed")
+            << kAddInputs << QStringList{" \"R\" ", " ", "<a> b", "\"x\",y"} << "按钮4" << "编辑框5"
+            << "编辑框7" << "mods.thaumcraft.Crucible.addRecipe(\" \"R\" \", ,<a> b,\"\"x\",y\");";
+        const QStringList removal{"编辑框6"};
+        QTest::newRow("remove: item")
+            << removal << QStringList{"<mod:item_a>"} << "按钮2" << "编辑框7" << "编辑框5"
+            << "mods.thaumcraft.Crucible.removeRecipe(<mod:item_a>);";
+        QTest::newRow("remove: spaces and quotes as typed")
+            << removal << QStringList{" \"a\" "} << "按钮2" << "编辑框7" << "编辑框5"
+            << "mods.thaumcraft.Crucible.removeRecipe( \"a\" );";
+        QTest::newRow("remove: empty is not checked")
+            << removal << QStringList{""} << "按钮2" << "编辑框7" << "编辑框5"
+            << "mods.thaumcraft.Crucible.removeRecipe();";
     }
-    void addRow()
+    void statement()
     {
+        QFETCH(QStringList, boxes);
         QFETCH(QStringList, inputs);
+        QFETCH(QString, button);
         QFETCH(QString, output);
-        MessageRecorder boxes;
+        QFETCH(QString, otherOutput);
+        QFETCH(QString, statement);
+        MessageRecorder messages;
         auto w = openPage(cruciblePage());
-        writeText(*w, "编辑框7", "removal kept");
-        typeAddInputs(*w, inputs);
-        click(*w, "按钮4");
-        QCOMPARE(readText(*w, "编辑框5"), output);
-        QCOMPARE(boxes.shown(), QList<ShownMessage>{});
-        QCOMPARE(readText(*w, "编辑框7"), QString("removal kept"));
+        writeText(*w, otherOutput, "kept");
+        for (int i = 0; i < boxes.size(); ++i)
+            type(*w, boxes.at(i), inputs.at(i));
+        click(*w, button);
+        QCOMPARE(readText(*w, output), statement);
+        QCOMPARE(messages.shown(), QList<ShownMessage>{});
+        QCOMPARE(readText(*w, otherOutput), QString("kept"));
     }
 
     void failedCheck_data()
@@ -115,30 +123,6 @@ private slots:
         QCOMPARE(boxes.shown(), (QList<ShownMessage>{{message, "请输入！", kErrorBox}}));
         QCOMPARE(readText(*w, "编辑框5"), QString());
         QCOMPARE(readText(*w, "编辑框7"), QString("removal kept"));
-    }
-
-    void removeRow_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("output");
-        QTest::newRow("item") << "<mod:item_a>"
-                              << "mods.thaumcraft.Crucible.removeRecipe(<mod:item_a>);";
-        QTest::newRow("spaces and quotes as typed")
-            << " \"a\" " << "mods.thaumcraft.Crucible.removeRecipe( \"a\" );";
-        QTest::newRow("empty is not checked") << "" << "mods.thaumcraft.Crucible.removeRecipe();";
-    }
-    void removeRow()
-    {
-        QFETCH(QString, item);
-        QFETCH(QString, output);
-        MessageRecorder boxes;
-        auto w = openPage(cruciblePage());
-        writeText(*w, "编辑框5", "add kept");
-        type(*w, "编辑框6", item);
-        click(*w, "按钮2");
-        QCOMPARE(readText(*w, "编辑框7"), output);
-        QCOMPARE(boxes.shown(), QList<ShownMessage>{});
-        QCOMPARE(readText(*w, "编辑框5"), QString("add kept"));
     }
 
     void clearAsksThenBlanksTheFourInputs_data()

@@ -6,6 +6,9 @@
 #include "pages/buildcraft/engine_page.h"
 #include "pages/buildcraft/laser_page.h"
 #include "pages/forestry/forestry_page.h"
+#include "pages/thaumcraft/arcane_workbench_page.h"
+#include "pages/thaumcraft/crucible_page.h"
+
 
 namespace orvandel {
 
@@ -14,10 +17,10 @@ std::vector<MenuEntry> pageMenu()
     // A page not built yet stays in its place, disabled.
     return {
         {{"切换", "植物魔法"}, botaniaPage},
-        {{"切换", "神秘时代4", "奥术工作台合成部分"}, nullptr},
+        {{"切换", "神秘时代4", "奥术工作台合成部分"}, arcaneWorkbenchPage},
         {{"切换", "神秘时代4", "要素部分"}, nullptr},
         {{"切换", "神秘时代4", "注魔部分"}, nullptr},
-        {{"切换", "神秘时代4", "坩埚部分"}, nullptr},
+        {{"切换", "神秘时代4", "坩埚部分"}, cruciblePage},
         {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
         {{"切换", "BC管道", "镭射器部分"}, laserPage},
         {{"切换", "BC管道", "引擎部分"}, enginePage},

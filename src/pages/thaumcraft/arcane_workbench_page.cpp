@@ -1,0 +1,126 @@
+#include "pages/thaumcraft/arcane_workbench_page.h"
+
+#include "compose/compose.h"
+#include "compose/grid.h"
+#include "pages/shared/grid_design.h"
+
+namespace orvandel {
+
+namespace {
+
+const GridDesign kGrid{{
+    {"编辑框5", {554, 41, 88, 24}, "标签11", {549, 44, 8, 24}, "标签10", {643, 44, 8, 24}, "标签12", {649, 49, 8, 16}},
+    {"编辑框6", {659, 40, 88, 25}, "标签15", {653, 44, 8, 24}, "标签16", {747, 44, 12, 24}, "标签14", {755, 41, 8, 24}},
+    {"编辑框7", {767, 41, 88, 24}, "标签17", {759, 44, 8, 24}, "标签18", {853, 41, 9, 27}, "标签36", {861, 44, 10, 16}},
+    {"编辑框8", {555, 73, 88, 24}, "标签23", {550, 76, 8, 24}, "标签24", {644, 76, 8, 24}, "标签22", {649, 81, 8, 16}},
+    {"编辑框9", {659, 73, 88, 24}, "标签20", {654, 76, 8, 24}, "标签21", {748, 77, 8, 24}, "标签19", {755, 81, 8, 16}},
+    {"编辑框10", {768, 73, 88, 24}, "标签13", {760, 77, 8, 24}, "标签31", {854, 76, 8, 24}, "标签37", {860, 78, 8, 16}},
+    {"编辑框11", {556, 105, 88, 24}, "标签29", {551, 108, 8, 24}, "标签30", {644, 108, 8, 24}, "标签28", {649, 113, 8, 16}},
+    {"编辑框12", {660, 104, 88, 24}, "标签26", {655, 108, 8, 24}, "标签27", {749, 108, 8, 24}, "标签25", {756, 113, 8, 16}},
+    {"编辑框13", {769, 105, 88, 24}, "标签32", {761, 105, 7, 28}, "标签33", {855, 107, 8, 24}, "标签38", {}},
+}};
+
+const GridRow& addRow()
+{
+    // The row title reads the same in both modes.
+    static const GridRow row{
+        "按钮3", "标签2", {},
+        {"切换无序合成", "mods.thaumcraft.Arcane.addShaped(", {}},
+        {"切换有序合成", "mods.thaumcraft.Arcane.addShapeless(", {}},
+        gridSlots(kGrid),
+    };
+    return row;
+}
+
+const StatementRow& addStatement()
+{
+    static const StatementRow row = [] {
+        const QString title = QStringLiteral("请输入值！");
+        std::vector<Piece> pieces{"标签2", "标签39", "编辑框1", "标签3", "标签4", "编辑框2",
+                                  "标签6", "标签7", "编辑框4", "标签8", "标签9", "标签35"};
+        const std::vector<Piece> cells = slotPieces(addRow(), labelsAfterSlots(kGrid));
+        pieces.insert(pieces.end(), cells.begin(), cells.end());
+        pieces.emplace_back("标签34");
+        return StatementRow{
+            {
+                {"编辑框1", "成品值不能为空！", kErrorBox, title, "编辑框14"},
+                {"编辑框2", "成品不能为空！", kErrorBox, title, "编辑框14"},
+                {"编辑框4", "元素不能为空！", kErrorBox, title, "编辑框14"},
+            },
+            std::move(pieces),
+            "编辑框14",
+        };
+    }();
+    return row;
+}
+
+void addRecipe(Window& window)
+{
+    produceStatement(window, addStatement());
+    // Last, and also after a failed check: the rule shows in the next statement.
+    applyEmptySlotRule(window, addRow());
+}
+
+void switchMode(Window& window)
+{
+    switchGridMode(window, addRow());
+}
+
+void clearAddRow(Window& window)
+{
+    // Blanks at once, without asking; the research key and the output box stay.
+    blankBoxes(window, {"编辑框2", "编辑框4", "编辑框5", "编辑框6", "编辑框7", "编辑框8",
+                        "编辑框9", "编辑框10", "编辑框11", "编辑框12", "编辑框13"});
+}
+
+void removeRecipe(Window& window)
+{
+    produceStatement(window, {
+        {{"编辑框15", "物品数据不能为空！", kErrorBox, "请输入数据！"}},
+        {"标签41", "编辑框15", "标签42"},
+        "编辑框16",
+    });
+}
+
+} // namespace
+
+WindowDesign arcaneWorkbenchPage()
+{
+    std::vector<ControlDesign> controls{
+        // Row 1: add arcane recipe.
+        titleLabel("标签1", "奥术工作台有序合成", {8, 8, 120, 32}),
+        fragment("标签2", "mods.thaumcraft.Arcane.addShaped(", {2, 46, 222, 24}),
+        fragment("标签39", "\"", {218, 42, 8, 24}),
+        inputBox("编辑框1", {224, 44, 80, 20}),
+        fragment("标签3", "\"", {306, 42, 8, 24}),
+        fragment("标签4", ",", {312, 43, 8, 24}),
+        inputBox("编辑框2", {318, 44, 114, 20}),
+        fragment("标签6", ",", {435, 44, 8, 24}),
+        fragment("标签7", "\"", {438, 46, 8, 16}),
+        inputBox("编辑框4", {448, 43, 80, 20}),
+        fragment("标签8", "\"", {529, 45, 8, 16}),
+        fragment("标签9", ",", {538, 44, 8, 24}),
+        fragment("标签35", "[", {544, 44, 8, 24}),
+    };
+    appendGridControls(controls, kGrid);
+    controls.insert(controls.end(), {
+        fragment("标签38", "]", {860, 107, 8, 24}),
+        fragment("标签34", ");", {869, 107, 16, 24}),
+        pushButton("按钮1", "输出语句", {0, 80, 80, 48}, addRecipe),
+        pushButton("按钮3", "切换无序合成", {80, 80, 80, 48}, switchMode),
+        pushButton("按钮2", "清空内容", {160, 80, 80, 48}, clearAddRow),
+        groupBox("分组框1", kOutputGroupCaption, {0, 144, 568, 48}),
+        outputBox("编辑框14", "分组框1", {8, 16, 552, 24}),
+        // Row 2: remove arcane recipe.
+        titleLabel("标签40", "奥术工作台删除合成", {16, 199, 120, 32}),
+        fragment("标签41", "mods.thaumcraft.Arcane.removeRecipe(", {0, 240, 216, 24}),
+        inputBox("编辑框15", {219, 240, 288, 20}),
+        fragment("标签42", ");", {503, 239, 16, 24}),
+        pushButton("按钮4", "输出语句", {520, 224, 80, 48}, removeRecipe),
+        groupBox("分组框2", kOutputGroupCaption, {0, 274, 568, 48}),
+        outputBox("编辑框16", "分组框2", {8, 16, 552, 24}),
+    });
+    return {"Orvandel - 神秘奥术工作台部分", {883, 362}, std::move(controls)};
+}
+
+} // namespace orvandel

@@ -1,6 +1,7 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+#include "pages/thaumcraft/infusion_page.h"
 
 namespace orvandel {
 
@@ -11,7 +12,7 @@ std::vector<MenuEntry> pageMenu()
         {{"切换", "植物魔法"}, nullptr},
         {{"切换", "神秘时代4", "奥术工作台合成部分"}, nullptr},
         {{"切换", "神秘时代4", "要素部分"}, nullptr},
-        {{"切换", "神秘时代4", "注魔部分"}, nullptr},
+        {{"切换", "神秘时代4", "注魔部分"}, infusionPage},
         {{"切换", "神秘时代4", "坩埚部分"}, nullptr},
         {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
         {{"切换", "BC管道", "镭射器部分"}, nullptr},

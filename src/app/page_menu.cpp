@@ -8,6 +8,8 @@
 #include "pages/forestry/forestry_page.h"
 #include "pages/thaumcraft/arcane_workbench_page.h"
 #include "pages/thaumcraft/crucible_page.h"
+#include "pages/thaumcraft/infusion_page.h"
+
 
 
 namespace orvandel {
@@ -19,7 +21,7 @@ std::vector<MenuEntry> pageMenu()
         {{"切换", "植物魔法"}, botaniaPage},
         {{"切换", "神秘时代4", "奥术工作台合成部分"}, arcaneWorkbenchPage},
         {{"切换", "神秘时代4", "要素部分"}, nullptr},
-        {{"切换", "神秘时代4", "注魔部分"}, nullptr},
+        {{"切换", "神秘时代4", "注魔部分"}, infusionPage},
         {{"切换", "神秘时代4", "坩埚部分"}, cruciblePage},
         {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
         {{"切换", "BC管道", "镭射器部分"}, laserPage},

@@ -1,6 +1,7 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+#include "pages/applied_energistics/applied_energistics_page.h"
 #include "pages/thermal_expansion/thermal_expansion_page.h"
 
 namespace orvandel {
@@ -19,7 +20,7 @@ std::vector<MenuEntry> pageMenu()
         {{"切换", "BC管道", "引擎部分"}, nullptr},
         {{"切换", "林业"}, nullptr},
         {{"切换", "热力膨胀"}, thermalExpansionPage},
-        {{"切换", "应用能源2"}, nullptr},
+        {{"切换", "应用能源2"}, appliedEnergisticsPage},
         {{"关于", "作者"}, authorPage},
     };
 }

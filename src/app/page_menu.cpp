@@ -2,6 +2,7 @@
 
 #include "app/author_page.h"
 
+#include "pages/applied_energistics/applied_energistics_page.h"
 #include "pages/botania/botania_page.h"
 #include "pages/buildcraft/engine_page.h"
 #include "pages/buildcraft/laser_page.h"
@@ -9,6 +10,8 @@
 #include "pages/thaumcraft/arcane_workbench_page.h"
 #include "pages/thaumcraft/crucible_page.h"
 #include "pages/thaumcraft/infusion_page.h"
+#include "pages/thermal_expansion/thermal_expansion_page.h"
+
 
 
 
@@ -27,8 +30,8 @@ std::vector<MenuEntry> pageMenu()
         {{"切换", "BC管道", "镭射器部分"}, laserPage},
         {{"切换", "BC管道", "引擎部分"}, enginePage},
         {{"切换", "林业"}, forestryPage},
-        {{"切换", "热力膨胀"}, nullptr},
-        {{"切换", "应用能源2"}, nullptr},
+        {{"切换", "热力膨胀"}, thermalExpansionPage},
+        {{"切换", "应用能源2"}, appliedEnergisticsPage},
         {{"关于", "作者"}, authorPage},
     };
 }

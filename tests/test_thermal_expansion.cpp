@@ -1,0 +1,232 @@
+// The Thermal Expansion page's eight rows, clicked as a user would.
+
+#include "compose/compose.h"
+#include "pages/thermal_expansion/thermal_expansion_page.h"
+#include "support/harness.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace orvandel;
+using namespace orvandel::testing;
+
+namespace {
+
+const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kNeedValue{"请输入值！", "请输入值！", kErrorBox};
+const ShownMessage kConfirmClear{"是否确认清除？", "请确认", kConfirmation};
+
+const QStringList kOutputBoxes{"编辑框8",  "编辑框3",  "编辑框10", "编辑框13",
+                               "编辑框19", "编辑框21", "编辑框27", "编辑框30"};
+
+void typeAll(Window& w, const QStringList& boxes, const QStringList& values)
+{
+    for (int i = 0; i < boxes.size(); ++i)
+        type(w, boxes.at(i), values.value(i));
+}
+
+QString clipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+class ThermalExpansionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyDefaultAppearance(); }
+    void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void opensWithItsTitleAndBoldRowTitles()
+    {
+        const WindowDesign design = thermalExpansionPage();
+        QCOMPARE(design.outerSize, QSize(1221, 563));
+        auto w = openPage(design);
+        QCOMPARE(w->windowTitle(), QString("Orvandel - Thermal Expansion"));
+        const QList<QPair<QString, QString>> titles{
+            {"标签1", "熔岩炉添加"},  {"标签5", "熔岩炉删除"},  {"标签8", "红石炉添加"},
+            {"标签13", "红石炉删除"}, {"标签17", "粉碎机添加"}, {"标签25", "粉碎机删除"},
+            {"标签28", "感应炉添加"}, {"标签35", "感应炉删除"},
+        };
+        for (const auto& [name, caption] : titles) {
+            auto* label = w->controlAs<QLabel>(name);
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->text(), caption);
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->font().pixelSize(), 12);
+        }
+        QVERIFY(!w->controlAs<QLabel>("标签2")->font().bold());
+    }
+
+    void statements_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("statement");
+
+        const QStringList crucibleAdd{"编辑框9", "编辑框11", "编辑框2", "编辑框4"};
+        const QStringList furnaceAdd{"编辑框5", "编辑框6", "编辑框7"};
+        const QStringList pulverizerAdd{"编辑框14", "编辑框15", "编辑框16", "编辑框17", "编辑框18"};
+        const QStringList smelterAdd{"编辑框22", "编辑框23", "编辑框24", "编辑框25", "编辑框26"};
+        const QStringList smelterRemove{"编辑框28", "编辑框29"};
+        const QStringList five{"<a>", "<b>", "<c>", "<d>", "<e>"};
+
+        QTest::newRow("Crucible add, worked example")
+            << "按钮4" << crucibleAdd << QStringList{"800", "<mod:item_a>", "<mod:fluid_a>", "250"}
+            << "编辑框8" << "mods.thermalexpansion.Crucible.addRecipe(800,<mod:item_a>,<mod:fluid_a> * 250);";
+        QTest::newRow("Crucible remove") << "按钮2" << QStringList{"编辑框1"} << QStringList{"<a>"}
+                                         << "编辑框3" << "mods.thermalexpansion.Crucible.removeRecipe(<a>);";
+        QTest::newRow("Furnace add") << "按钮3" << furnaceAdd << five << "编辑框10"
+                                     << "mods.thermalexpansion.Furnace.addRecipe(<a>,<b>,<c>);";
+        QTest::newRow("Furnace remove") << "按钮6" << QStringList{"编辑框12"} << QStringList{"<a>"}
+                                        << "编辑框13" << "mods.thermalexpansion.Furnace.removeRecipe(<a>);";
+        QTest::newRow("Pulverizer add") << "按钮8" << pulverizerAdd << five << "编辑框19"
+                                        << "mods.thermalexpansion.Pulverizer.addRecipe(<a>,<b>,<c>,<d>,<e>);";
+        QTest::newRow("Pulverizer remove") << "按钮9" << QStringList{"编辑框20"} << QStringList{"<a>"}
+                                           << "编辑框21" << "mods.thermalexpansion.Pulverizer.removeRecipe(<a>);";
+        QTest::newRow("Smelter add") << "按钮11" << smelterAdd << five << "编辑框27"
+                                     << "mods.thermalexpansion.Smelter.addRecipe(<a>,<b>,<c>,<d>,<e>);";
+        QTest::newRow("Smelter remove, worked example")
+            << "按钮12" << smelterRemove << QStringList{"<mod:item_a>", "<mod:item_b>"} << "编辑框30"
+            << "mods.thermalexpansion.Smelter.removeRecipe(<mod:item_a>,<mod:item_b>);";
+        QTest::newRow("spaces are values") << "按钮6" << QStringList{"编辑框12"} << QStringList{"  "}
+                                           << "编辑框13" << "mods.thermalexpansion.Furnace.removeRecipe(  );";
+
+        // Rows without a check compose whatever their boxes hold, empty or not.
+        QTest::newRow("Crucible add, empty") << "按钮4" << crucibleAdd << QStringList{} << "编辑框8"
+                                             << "mods.thermalexpansion.Crucible.addRecipe(,, * );";
+        QTest::newRow("Crucible remove, empty") << "按钮2" << QStringList{"编辑框1"} << QStringList{}
+                                                << "编辑框3" << "mods.thermalexpansion.Crucible.removeRecipe();";
+        QTest::newRow("Furnace add, empty") << "按钮3" << furnaceAdd << QStringList{} << "编辑框10"
+                                            << "mods.thermalexpansion.Furnace.addRecipe(,,);";
+        QTest::newRow("Pulverizer add, empty") << "按钮8" << pulverizerAdd << QStringList{} << "编辑框19"
+                                               << "mods.thermalexpansion.Pulverizer.addRecipe(,,,,);";
+        QTest::newRow("Smelter add, some empty")
+            << "按钮11" << smelterAdd << QStringList{"", "<b>", "", "<d>", ""} << "编辑框27"
+            << "mods.thermalexpansion.Smelter.addRecipe(,<b>,,<d>,);";
+        QTest::newRow("Smelter remove, first empty")
+            << "按钮12" << smelterRemove << QStringList{"", "<mod:item_b>"} << "编辑框30"
+            << "mods.thermalexpansion.Smelter.removeRecipe(,<mod:item_b>);";
+        QTest::newRow("Smelter remove, empty") << "按钮12" << smelterRemove << QStringList{} << "编辑框30"
+                                               << "mods.thermalexpansion.Smelter.removeRecipe(,);";
+    }
+    void statements()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, values);
+        QFETCH(QString, output);
+        QFETCH(QString, statement);
+        MessageRecorder shown;
+        auto w = openPage(thermalExpansionPage());
+        typeAll(*w, boxes, values);
+        click(*w, button);
+        QCOMPARE(readText(*w, output), statement);
+        QCOMPARE(clipboard(), statement);
+        QCOMPARE(shown.shown(), QList<ShownMessage>{kCopied});
+        for (const QString& other : kOutputBoxes) {
+            if (other != output)
+                QVERIFY2(readText(*w, other).isEmpty(), qPrintable(other));
+        }
+    }
+
+    void checkedRemovalFailsWithoutTouchingOutput_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("Furnace remove") << "按钮6" << "编辑框12" << "编辑框13"
+                                        << "mods.thermalexpansion.Furnace.removeRecipe(<a>);";
+        QTest::newRow("Pulverizer remove") << "按钮9" << "编辑框20" << "编辑框21"
+                                           << "mods.thermalexpansion.Pulverizer.removeRecipe(<a>);";
+    }
+    void checkedRemovalFailsWithoutTouchingOutput()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        QFETCH(QString, output);
+        QFETCH(QString, statement);
+        MessageRecorder shown;
+        auto w = openPage(thermalExpansionPage());
+        type(*w, box, "<a>");
+        click(*w, button);
+        QCOMPARE(readText(*w, output), statement);
+
+        writeText(*w, box, QString());
+        QGuiApplication::clipboard()->setText("elsewhere");
+        shown.clear();
+        click(*w, button);
+        QCOMPARE(shown.shown(), QList<ShownMessage>{kNeedValue});
+        QCOMPARE(readText(*w, output), statement);
+        QCOMPARE(clipboard(), QString("elsewhere"));
+    }
+
+    void clearAsksThenBlanksRowAndOutput_data()
+    {
+        QTest::addColumn<QString>("clearButton");
+        QTest::addColumn<QString>("outputButton");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<Answer>("answer");
+        const struct {
+            const char* name;
+            const char* clear;
+            const char* produce;
+            QStringList boxes;
+            const char* output;
+        } rows[] = {
+            {"Crucible add", "按钮1", "按钮4", {"编辑框9", "编辑框11", "编辑框2", "编辑框4"}, "编辑框8"},
+            {"Furnace add", "按钮5", "按钮3", {"编辑框5", "编辑框6", "编辑框7"}, "编辑框10"},
+            {"Pulverizer add", "按钮7", "按钮8",
+             {"编辑框14", "编辑框15", "编辑框16", "编辑框17", "编辑框18"}, "编辑框19"},
+            {"Smelter add", "按钮10", "按钮11",
+             {"编辑框22", "编辑框23", "编辑框24", "编辑框25", "编辑框26"}, "编辑框27"},
+        };
+        const std::pair<Answer, const char*> answers[] = {{Answer::Ok, "OK"}, {Answer::Cancel, "Cancel"}};
+        for (const auto& row : rows) {
+            for (const auto& [answer, label] : answers) {
+                QTest::addRow("%s, %s", row.name, label)
+                    << row.clear << row.produce << row.boxes << row.output << answer;
+            }
+        }
+    }
+    void clearAsksThenBlanksRowAndOutput()
+    {
+        QFETCH(QString, clearButton);
+        QFETCH(QString, outputButton);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, output);
+        QFETCH(Answer, answer);
+        MessageRecorder shown;
+        auto w = openPage(thermalExpansionPage());
+        // Another row's box and output, which no clear button may touch.
+        type(*w, "编辑框1", "<keep>");
+        click(*w, "按钮2");
+        const QString otherStatement = readText(*w, "编辑框3");
+        typeAll(*w, boxes, {"<a>", "<b>", "<c>", "<d>", "<e>"});
+        click(*w, outputButton);
+        const QString statement = readText(*w, output);
+        QVERIFY(!statement.isEmpty());
+
+        shown.clear();
+        shown.answerNext(answer);
+        click(*w, clearButton);
+        QCOMPARE(shown.shown(), QList<ShownMessage>{kConfirmClear});
+        const bool cleared = answer == Answer::Ok;
+        for (const QString& box : boxes + QStringList{output})
+            QCOMPARE(readText(*w, box).isEmpty(), cleared);
+        QCOMPARE(readText(*w, output), cleared ? QString() : statement);
+        QCOMPARE(clipboard(), statement);
+        QCOMPARE(readText(*w, "编辑框1"), QString("<keep>"));
+        QCOMPARE(readText(*w, "编辑框3"), otherStatement);
+    }
+};
+
+QTEST_MAIN(ThermalExpansionTest)
+#include "test_thermal_expansion.moc"

@@ -136,6 +136,7 @@ void openPageModal(const WindowDesign& design)
     QPointer<Window> window = buildWindow(design).release();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
+    window->setClosesOnEscape(true);
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     showCentred(window);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include "toolkit/push_button.h"
@@ -182,6 +183,15 @@ void Window::addMenu(const std::vector<MenuEntry>& menu)
         if (const PageFactory page = entry.page)
             connect(action, &QAction::triggered, this, [page] { openPageModal(page()); });
     }
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    if (closesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Window::mousePressEvent(QMouseEvent* event)

@@ -38,7 +38,11 @@ public:
     QWidget* clientArea() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
 
+    // Pages opened from the menu close on Escape, as their close button would.
+    void setClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -53,6 +57,7 @@ private:
     QHash<QString, QObject*> controls_;
     QStringList order_;
     bool draggable_ = false;
+    bool closesOnEscape_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;
 };

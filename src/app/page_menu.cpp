@@ -1,6 +1,7 @@
 #include "app/page_menu.h"
 
 #include "app/author_page.h"
+#include "pages/thaumcraft/aspects_page.h"
 
 namespace orvandel {
 
@@ -10,7 +11,7 @@ std::vector<MenuEntry> pageMenu()
     return {
         {{"切换", "植物魔法"}, nullptr},
         {{"切换", "神秘时代4", "奥术工作台合成部分"}, nullptr},
-        {{"切换", "神秘时代4", "要素部分"}, nullptr},
+        {{"切换", "神秘时代4", "要素部分"}, aspectsPage},
         {{"切换", "神秘时代4", "注魔部分"}, nullptr},
         {{"切换", "神秘时代4", "坩埚部分"}, nullptr},
         {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},

@@ -2,6 +2,7 @@
 
 #include "app/author_page.h"
 #include "pages/thaumcraft/aspects_page.h"
+#include "pages/thaumcraft/loot_bag_page.h"
 
 namespace orvandel {
 
@@ -14,7 +15,7 @@ std::vector<MenuEntry> pageMenu()
         {{"切换", "神秘时代4", "要素部分"}, aspectsPage},
         {{"切换", "神秘时代4", "注魔部分"}, nullptr},
         {{"切换", "神秘时代4", "坩埚部分"}, nullptr},
-        {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
+        {{"切换", "神秘时代4", "藏宝袋部分"}, lootBagPage},
         {{"切换", "BC管道", "镭射器部分"}, nullptr},
         {{"切换", "BC管道", "引擎部分"}, nullptr},
         {{"切换", "林业"}, nullptr},

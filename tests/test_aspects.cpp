@@ -35,6 +35,7 @@ const Row kRows[] = {
     {"标签30", "设置实体要素", "按钮5", "标签29", "mods.thaumcraft.Aspects.setEntity(", "编辑框15", "编辑框14", "编辑框13"},
     {"标签24", "移除实体要素", "按钮4", "标签23", "mods.thaumcraft.Aspects.removeEntity(", "编辑框11", "编辑框10", "编辑框12"},
 };
+constexpr int kRowCount = 6;
 
 const QString kBefore = QStringLiteral("held before");
 const QString kKept = QStringLiteral("an earlier statement");
@@ -44,7 +45,7 @@ const QString kKept = QStringLiteral("an earlier statement");
 std::unique_ptr<Window> openWithOtherRowsFilled(int mine)
 {
     auto w = openPage(aspectsPage());
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kRowCount; ++i) {
         writeText(*w, kRows[i].output, kKept);
         if (i == mine)
             continue;
@@ -56,7 +57,7 @@ std::unique_ptr<Window> openWithOtherRowsFilled(int mine)
 
 void otherOutputsKept(const Window& w, int mine)
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kRowCount; ++i) {
         if (i != mine)
             QCOMPARE(readText(w, kRows[i].output), kKept);
     }
@@ -80,7 +81,7 @@ private slots:
     void rowDesign_data()
     {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < kRowCount; ++i)
             QTest::newRow(qPrintable(kRows[i].titleCaption)) << i;
     }
     void rowDesign()
@@ -103,78 +104,49 @@ private slots:
         QVERIFY(!w->controlAs<QLineEdit>(r.item)->isReadOnly());
     }
 
-    void statement_data()
+    // Each case types into one row and clicks its button: either the
+    // statement, or exactly one message and a blanked output box.
+    void outputClick_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("aspects");
-        for (int i = 0; i < 6; ++i) {
-            const QString name = kRows[i].titleCaption;
-            QTest::newRow(qPrintable(name + ": worked example")) << i << "<mod:item_a>" << "ASPECTS_A";
-            QTest::newRow(qPrintable(name + ": spaces and quotes as typed"))
-                << i << " <mod:a b> " << "\"x\" y ";
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QList<ShownMessage>>("messages");
+        const QList<ShownMessage> none;
+        const QList<ShownMessage> noItem{{"物品数据不能为空！", "请输入数据！", kErrorBox}};
+        const QList<ShownMessage> noAspects{{"要素数据不能为空！", "请输入数据！", kErrorBox}};
+        for (int i = 0; i < kRowCount; ++i) {
+            const Row& r = kRows[i];
+            const auto add = [&](const char* name, const QString& item, const QString& aspects,
+                                 const QString& output, const QList<ShownMessage>& messages) {
+                QTest::newRow(qPrintable(r.titleCaption + ": " + name))
+                    << i << item << aspects << output << messages;
+            };
+            add("worked example", "<mod:item_a>", "ASPECTS_A",
+                r.head + "<mod:item_a>,\"ASPECTS_A\");", none);
+            add("spaces and quotes as typed", " <mod:a b> ", "\"x\" y ",
+                r.head + " <mod:a b> ,\"\"x\" y \");", none);
+            add("both empty", "", "", "", noItem);
+            add("no aspects", "<a>", "", "", noAspects);
+            add("no item", "", "ASPECTS", "", noItem);
         }
     }
-    void statement()
+    void outputClick()
     {
         QFETCH(int, row);
         QFETCH(QString, item);
         QFETCH(QString, aspects);
+        QFETCH(QString, output);
+        QFETCH(QList<ShownMessage>, messages);
         const Row& r = kRows[row];
         MessageRecorder boxes;
         auto w = openWithOtherRowsFilled(row);
         type(*w, r.item, item);
         type(*w, r.aspects, aspects);
         click(*w, r.button);
-        QCOMPARE(readText(*w, r.output), r.head + item + ",\"" + aspects + "\");");
-        QCOMPARE(boxes.shown(), QList<ShownMessage>{});
-        QCOMPARE(QGuiApplication::clipboard()->text(), kBefore);
-        otherOutputsKept(*w, row);
-    }
-
-    void workedExamplesVerbatim()
-    {
-        MessageRecorder boxes;
-        auto w = openPage(aspectsPage());
-        writeText(*w, "编辑框1", "<mod:item_a>");
-        writeText(*w, "编辑框2", "ASPECTS_A");
-        click(*w, "按钮1");
-        QCOMPARE(readText(*w, "编辑框3"), QString("mods.thaumcraft.Aspects.add(<mod:item_a>,\"ASPECTS_A\");"));
-        writeText(*w, "编辑框15", "<mod:item_a>");
-        writeText(*w, "编辑框14", "ASPECTS_A");
-        click(*w, "按钮5");
-        QCOMPARE(readText(*w, "编辑框13"),
-                 QString("mods.thaumcraft.Aspects.setEntity(<mod:item_a>,\"ASPECTS_A\");"));
-    }
-
-    void failedCheck_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("aspects");
-        QTest::addColumn<QString>("message");
-        const QString noItem = "物品数据不能为空！";
-        for (int i = 0; i < 6; ++i) {
-            const QString name = kRows[i].titleCaption;
-            QTest::newRow(qPrintable(name + ": both empty")) << i << "" << "" << noItem;
-            QTest::newRow(qPrintable(name + ": no aspects")) << i << "<a>" << "" << "要素数据不能为空！";
-            QTest::newRow(qPrintable(name + ": no item")) << i << "" << "ASPECTS" << noItem;
-        }
-    }
-    void failedCheck()
-    {
-        QFETCH(int, row);
-        QFETCH(QString, item);
-        QFETCH(QString, aspects);
-        QFETCH(QString, message);
-        const Row& r = kRows[row];
-        MessageRecorder boxes;
-        auto w = openWithOtherRowsFilled(row);
-        type(*w, r.item, item);
-        type(*w, r.aspects, aspects);
-        click(*w, r.button);
-        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{message, "请输入数据！", kErrorBox}}));
-        QCOMPARE(readText(*w, r.output), QString()); // blanked, though it held a statement
+        QCOMPARE(readText(*w, r.output), output); // a failure blanks the earlier statement
+        QCOMPARE(boxes.shown(), messages);
         QCOMPARE(readText(*w, r.item), item);
         QCOMPARE(readText(*w, r.aspects), aspects);
         QCOMPARE(QGuiApplication::clipboard()->text(), kBefore);

@@ -117,81 +117,54 @@ private slots:
         QCOMPARE(group->title(), QString("语句输出"));
     }
 
-    void statement_data()
+    // Each case types into one row and clicks its button: either the
+    // statement, or exactly one message and a blanked output box.
+    void outputClick_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("chance");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QList<ShownMessage>>("messages");
+        const QList<ShownMessage> none;
+        const QList<ShownMessage> noItem{{"请输入添加的物品！", "请输入！", kErrorBox}};
+        const QList<ShownMessage> noChance{{"请输入获得物品概率！", "请输入！", kErrorBox}};
         for (int i = 0; i < kRowCount; ++i) {
-            const QString name = kRows[i].titleCaption;
-            QTest::newRow(qPrintable(name + ": worked example")) << i << "<mod:item_a>" << "25";
-            QTest::newRow(qPrintable(name + ": spaces and quotes as typed, chance 0"))
-                << i << " \"<mod:a b>\" " << "0";
-            if (addsItem(kRows[i]))
-                QTest::newRow(qPrintable(name + ": negative chance")) << i << "<mod:item_a>" << "-3";
-            else
-                QTest::newRow(qPrintable(name + ": empty item")) << i << "" << "";
-        }
-    }
-    void statement()
-    {
-        QFETCH(int, row);
-        QFETCH(QString, item);
-        QFETCH(QString, chance);
-        const Row& r = kRows[row];
-        MessageRecorder boxes;
-        auto w = openAmongFilledRows(row);
-        typeRow(*w, r, item, chance);
-        click(*w, r.button);
-        const QString values = addsItem(r) ? item + "," + chance : item;
-        QCOMPARE(readText(*w, r.output), r.head + values + ");");
-        QCOMPARE(boxes.shown(), QList<ShownMessage>{});
-        QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
-        expectOtherRowsUntouched(*w, row);
-    }
-
-    void workedExamplesVerbatim()
-    {
-        MessageRecorder boxes;
-        auto w = openPage(lootBagPage());
-        writeText(*w, "编辑框1", "<mod:item_a>");
-        writeText(*w, "编辑框2", "25");
-        click(*w, "按钮2");
-        QCOMPARE(readText(*w, "编辑框3"), QString("mods.thaumcraft.Loot.addCommonLoot(<mod:item_a>,25);"));
-        writeText(*w, "编辑框17", "<mod:item_a>");
-        click(*w, "按钮6");
-        QCOMPARE(readText(*w, "编辑框16"), QString("mods.thaumcraft.Loot.removeCommonLoot(<mod:item_a>);"));
-    }
-
-    void addRowCheckFails_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("chance");
-        QTest::addColumn<QString>("message");
-        const QString noItem = "请输入添加的物品！";
-        for (int i = 0; i < kRowCount; ++i) {
-            if (!addsItem(kRows[i]))
+            const Row& r = kRows[i];
+            const auto add = [&](const char* name, const QString& item, const QString& chance,
+                                 const QString& output, const QList<ShownMessage>& messages) {
+                QTest::newRow(qPrintable(r.titleCaption + ": " + name))
+                    << i << item << chance << output << messages;
+            };
+            if (!addsItem(r)) {
+                add("worked example", "<mod:item_a>", "", r.head + "<mod:item_a>);", none);
+                add("spaces and quotes as typed", " \"<mod:a b>\" ", "", r.head + " \"<mod:a b>\" );", none);
+                add("empty item, nothing tested", "", "", r.head + ");", none);
                 continue;
-            const QString name = kRows[i].titleCaption;
-            QTest::newRow(qPrintable(name + ": both empty")) << i << "" << "" << noItem;
-            QTest::newRow(qPrintable(name + ": no chance")) << i << "<a>" << "" << "请输入获得物品概率！";
-            QTest::newRow(qPrintable(name + ": no item")) << i << "" << "5" << noItem;
+            }
+            add("worked example", "<mod:item_a>", "25", r.head + "<mod:item_a>,25);", none);
+            add("spaces and quotes as typed, chance 0", " \"<mod:a b>\" ", "0",
+                r.head + " \"<mod:a b>\" ,0);", none);
+            add("negative chance", "<mod:item_a>", "-3", r.head + "<mod:item_a>,-3);", none);
+            add("both empty", "", "", "", noItem);
+            add("no chance", "<a>", "", "", noChance);
+            add("no item", "", "5", "", noItem);
         }
     }
-    void addRowCheckFails()
+    void outputClick()
     {
         QFETCH(int, row);
         QFETCH(QString, item);
         QFETCH(QString, chance);
-        QFETCH(QString, message);
+        QFETCH(QString, output);
+        QFETCH(QList<ShownMessage>, messages);
         const Row& r = kRows[row];
         MessageRecorder boxes;
         auto w = openAmongFilledRows(row);
         typeRow(*w, r, item, chance);
         click(*w, r.button);
-        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{message, "请输入！", kErrorBox}}));
-        QCOMPARE(readText(*w, r.output), QString()); // blanked, though it held a statement
+        QCOMPARE(readText(*w, r.output), output); // a failure blanks the earlier statement
+        QCOMPARE(boxes.shown(), messages);
         QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
         expectOtherRowsUntouched(*w, row);
     }

@@ -8,9 +8,12 @@
 #include "pages/buildcraft/laser_page.h"
 #include "pages/forestry/forestry_page.h"
 #include "pages/thaumcraft/arcane_workbench_page.h"
+#include "pages/thaumcraft/aspects_page.h"
 #include "pages/thaumcraft/crucible_page.h"
 #include "pages/thaumcraft/infusion_page.h"
+#include "pages/thaumcraft/loot_bag_page.h"
 #include "pages/thermal_expansion/thermal_expansion_page.h"
+
 
 
 
@@ -23,10 +26,10 @@ std::vector<MenuEntry> pageMenu()
     return {
         {{"切换", "植物魔法"}, botaniaPage},
         {{"切换", "神秘时代4", "奥术工作台合成部分"}, arcaneWorkbenchPage},
-        {{"切换", "神秘时代4", "要素部分"}, nullptr},
+        {{"切换", "神秘时代4", "要素部分"}, aspectsPage},
         {{"切换", "神秘时代4", "注魔部分"}, infusionPage},
         {{"切换", "神秘时代4", "坩埚部分"}, cruciblePage},
-        {{"切换", "神秘时代4", "藏宝袋部分"}, nullptr},
+        {{"切换", "神秘时代4", "藏宝袋部分"}, lootBagPage},
         {{"切换", "BC管道", "镭射器部分"}, laserPage},
         {{"切换", "BC管道", "引擎部分"}, enginePage},
         {{"切换", "林业"}, forestryPage},

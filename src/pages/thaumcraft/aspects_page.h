@@ -1,0 +1,10 @@
+#pragma once
+
+#include "toolkit/design.h"
+
+namespace orvandel {
+
+// Adding, setting and removing the aspects of an item or of an entity.
+WindowDesign aspectsPage();
+
+} // namespace orvandel

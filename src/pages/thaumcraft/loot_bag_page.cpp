@@ -1,0 +1,112 @@
+#include "pages/thaumcraft/loot_bag_page.h"
+
+#include "compose/compose.h"
+
+namespace orvandel {
+
+namespace {
+
+struct Placed {
+    QString name;
+    QRect rect;
+};
+
+// One row per bag and direction. An add row gives the item and its chance,
+// prefix(item,chance); a removal row has no chance box and no "," label,
+// prefix(item); and tests nothing.
+struct LootRow {
+    Placed title;
+    QString titleCaption;
+    Placed prefix;
+    QString prefixCaption;
+    Placed item;
+    Placed comma;  // empty name: a removal row
+    Placed chance; // digits only; empty name: a removal row
+    Placed end;
+    Placed button;
+    Placed group;
+    QString output;
+
+    bool addsItem() const { return !chance.name.isEmpty(); }
+};
+
+const QRect kOutputInGroup{8, 16, 424, 24};
+
+// Three bands, common to rare; add rows on the left, removal rows on the right.
+const LootRow kRows[] = {
+    {{"标签6", {8, 8, 120, 32}}, "添加普通藏宝袋物品",
+     {"标签1", {8, 40, 208, 24}}, "mods.thaumcraft.Loot.addCommonLoot(",
+     {"编辑框1", {224, 40, 80, 20}}, {"标签2", {305, 41, 8, 24}}, {"编辑框2", {312, 40, 24, 20}},
+     {"标签3", {336, 40, 16, 24}}, {"按钮2", {352, 36, 85, 24}}, {"分组框1", {0, 72, 440, 48}},
+     "编辑框3"},
+    {{"标签8", {8, 128, 120, 32}}, "添加非凡藏宝袋物品",
+     {"标签7", {8, 160, 224, 24}}, "mods.thaumcraft.Loot.addUncommonLoot(",
+     {"编辑框6", {232, 160, 80, 20}}, {"标签5", {313, 161, 8, 24}}, {"编辑框5", {320, 160, 24, 20}},
+     {"标签4", {344, 160, 16, 24}}, {"按钮1", {360, 156, 85, 24}}, {"分组框2", {0, 192, 440, 48}},
+     "编辑框4"},
+    {{"标签12", {8, 248, 120, 32}}, "添加稀有藏宝袋物品",
+     {"标签11", {8, 280, 200, 24}}, "mods.thaumcraft.Loot.addRareLoot(",
+     {"编辑框9", {208, 280, 80, 20}}, {"标签10", {289, 281, 8, 24}}, {"编辑框8", {296, 280, 24, 20}},
+     {"标签9", {320, 280, 16, 24}}, {"按钮3", {336, 276, 85, 24}}, {"分组框3", {0, 312, 440, 48}},
+     "编辑框7"},
+    {{"标签24", {456, 8, 120, 32}}, "移除普通藏宝袋物品",
+     {"标签23", {456, 40, 232, 24}}, "mods.thaumcraft.Loot.removeCommonLoot(",
+     {"编辑框17", {688, 40, 112, 20}}, {}, {},
+     {"标签21", {800, 40, 16, 24}}, {"按钮6", {816, 36, 85, 24}}, {"分组框6", {448, 72, 440, 48}},
+     "编辑框16"},
+    {{"标签20", {456, 128, 120, 32}}, "移除非凡藏宝袋物品",
+     {"标签19", {456, 160, 240, 24}}, "mods.thaumcraft.Loot.removeUncommonLoot(",
+     {"编辑框14", {696, 160, 112, 20}}, {}, {},
+     {"标签17", {808, 160, 16, 24}}, {"按钮5", {824, 156, 85, 24}}, {"分组框5", {448, 192, 440, 48}},
+     "编辑框13"},
+    {{"标签16", {456, 248, 120, 32}}, "移除稀有藏宝袋物品",
+     {"标签15", {456, 280, 216, 24}}, "mods.thaumcraft.Loot.removeRareLoot(",
+     {"编辑框11", {672, 280, 112, 20}}, {}, {},
+     {"标签13", {784, 280, 16, 24}}, {"按钮4", {800, 276, 85, 24}}, {"分组框4", {448, 312, 440, 48}},
+     "编辑框10"},
+};
+
+StatementRow lootStatement(const LootRow& row)
+{
+    if (!row.addsItem()) {
+        return {{}, {row.prefix.name, row.item.name, row.end.name}, row.output,
+                Publish::OutputBoxOnly};
+    }
+    const QString title = QStringLiteral("请输入！");
+    return {
+        {{row.item.name, "请输入添加的物品！", kErrorBox, title, row.output},
+         {row.chance.name, "请输入获得物品概率！", kErrorBox, title, row.output}},
+        {row.prefix.name, row.item.name, row.comma.name, row.chance.name, row.end.name},
+        row.output,
+        Publish::OutputBoxOnly,
+    };
+}
+
+void appendRow(std::vector<ControlDesign>& controls, const LootRow& row)
+{
+    controls.push_back(titleLabel(row.title.name, row.titleCaption, row.title.rect));
+    controls.push_back(fragment(row.prefix.name, row.prefixCaption, row.prefix.rect));
+    controls.push_back(inputBox(row.item.name, row.item.rect));
+    if (row.addsItem()) {
+        controls.push_back(fragment(row.comma.name, ",", row.comma.rect));
+        controls.push_back(digitsBox(row.chance.name, row.chance.rect));
+    }
+    controls.push_back(fragment(row.end.name, ");", row.end.rect));
+    controls.push_back(pushButton(row.button.name, "输出语句", row.button.rect, [&row](Window& window) {
+        produceStatement(window, lootStatement(row));
+    }));
+    controls.push_back(groupBox(row.group.name, kOutputGroupCaption, row.group.rect));
+    controls.push_back(outputBox(row.output, row.group.name, kOutputInGroup));
+}
+
+} // namespace
+
+WindowDesign lootBagPage()
+{
+    std::vector<ControlDesign> controls;
+    for (const LootRow& row : kRows)
+        appendRow(controls, row);
+    return {"Orvandel - 神秘藏宝袋部分", {916, 397}, std::move(controls)};
+}
+
+} // namespace orvandel

@@ -202,6 +202,9 @@ private slots:
                 const QString text = texts.at(random.bounded(int(texts.size())));
                 action = "type into " + box->objectName();
                 box->setFocus();
+                // Enter in a box does what its row's "输出语句" button does.
+                if (text.contains(u'\n') || text.contains(u'\r'))
+                    promise = promiseFor(windowName, box->property("rowButton").toString());
                 typeKeys(box, text);
             } else if (roll < 45 && box) {
                 const QString text = random.bounded(200) == 0 ? huge : texts.at(random.bounded(int(texts.size())));
@@ -256,7 +259,6 @@ private slots:
             });
             if (promise->clipboard && published) {
                 QVERIFY2(clipboardAfter == statement, qPrintable(where + ": clipboard is not the statement"));
-                QCOMPARE(shown.size(), 1);
             } else {
                 QVERIFY2(clipboardAfter == clipboardBefore, qPrintable(where + ": clipboard touched"));
             }

@@ -5,6 +5,7 @@
 // in window.h turns a design into live widgets; pages are these tables plus
 // a few short handlers.
 
+#include <QHash>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -64,6 +65,9 @@ struct WindowDesign {
     Handler onCreated{}; // runs once the controls exist, before the window shows
     bool draggableByClientArea = false;
     std::vector<MenuEntry> menu{};
+    // What each input box holds, in the user's words: its tooltip and the
+    // description a screen reader gives.
+    QHash<QString, QString> hints{};
 };
 
 // Row constructors, so a design table reads like the page's control table.

@@ -111,13 +111,18 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(event);
 }
 
+void EditBox::normalise()
+{
+    if (mode_ != InputMode::Integer)
+        return;
+    const QString normal = normalisedInteger(text());
+    if (normal != text())
+        setText(normal);
+}
+
 void EditBox::focusOutEvent(QFocusEvent* event)
 {
-    if (mode_ == InputMode::Integer) {
-        const QString normal = normalisedInteger(text());
-        if (normal != text())
-            setText(normal);
-    }
+    normalise();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -17,6 +17,9 @@ public:
 
     InputMode mode() const { return mode_; }
 
+    // An integer box takes its normal form, as when the focus leaves it.
+    void normalise();
+
     // The integer box's rule: the leading number (optional sign, digits)
     // clamped to the signed 32-bit range; no number or zero gives "".
     static QString normalisedInteger(const QString& text);

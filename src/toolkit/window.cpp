@@ -3,6 +3,7 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/operations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,6 +62,50 @@ QComboBox* makeComboBox(const ControlDesign& design, QWidget* parent)
     return combo;
 }
 
+bool isRowTitle(const ControlDesign& design)
+{
+    return design.kind == Kind::Label && design.font.bold && design.font.pixelSize == kTitleFont.pixelSize;
+}
+
+// The role a screen reader names after the row title.
+QString roleOf(const ControlDesign& design)
+{
+    switch (design.kind) {
+    case Kind::Label:
+        return isRowTitle(design) ? QStringLiteral("标题") : QStringLiteral("语句片段");
+    case Kind::Picture:
+        return QStringLiteral("图片");
+    case Kind::EditBox:
+        return design.mode == InputMode::ReadOnly ? QStringLiteral("语句输出框") : QStringLiteral("输入框");
+    case Kind::Button:
+        return design.text;
+    case Kind::GroupBox:
+        return design.text;
+    case Kind::ComboBox:
+        return QStringLiteral("下拉列表");
+    case Kind::Timer:
+        break;
+    }
+    return {};
+}
+
+QString descriptionOf(const ControlDesign& design, const QString& hint)
+{
+    if (!hint.isEmpty())
+        return hint;
+    switch (design.kind) {
+    case Kind::Label:
+        return design.text.isEmpty() ? roleOf(design) : design.text;
+    case Kind::EditBox:
+        return design.mode == InputMode::ReadOnly ? QStringLiteral("输出的语句") : roleOf(design);
+    case Kind::Button:
+        return design.text == QStringLiteral("输出语句") ? QStringLiteral("生成本行的语句")
+                                                     : roleOf(design);
+    default:
+        return roleOf(design);
+    }
+}
+
 } // namespace
 
 QSize clientSizeFor(const WindowDesign& design)
@@ -86,6 +131,7 @@ Window::Window(const WindowDesign& design)
     setFixedSize(client_->width(), top + client_->height());
     for (const ControlDesign& control : design.controls)
         addControl(control);
+    wireRows(design);
 }
 
 QObject* Window::control(const QString& name) const
@@ -156,6 +202,49 @@ void Window::addControl(const ControlDesign& design)
     Q_ASSERT_X(!controls_.contains(design.name), "Window", "control names are unique per window");
     controls_.insert(design.name, object);
     order_.append(design.name);
+}
+
+// A statement row runs, in design order, from its bold title to the next one.
+// Each control is named for its row and role; Enter in a row's input box does
+// what the row's "输出语句" button does.
+void Window::wireRows(const WindowDesign& design)
+{
+    QString row = design.title;
+    QList<EditBox*> boxes;
+    QAbstractButton* output = nullptr;
+    const auto closeRow = [&] {
+        for (EditBox* box : std::as_const(boxes)) {
+            if (!output)
+                break;
+            box->setProperty("rowButton", output->objectName()); // for whoever drives the page
+            connect(box, &QLineEdit::returnPressed, output, [box, output] {
+                box->normalise();
+                output->click();
+            });
+        }
+        boxes.clear();
+        output = nullptr;
+    };
+    for (const ControlDesign& control : design.controls) {
+        if (isRowTitle(control)) {
+            closeRow();
+            row = control.text;
+        }
+        auto* widget = qobject_cast<QWidget*>(this->control(control.name));
+        if (!widget)
+            continue;
+        const QString hint = design.hints.value(control.name);
+        widget->setAccessibleName(row + QChar(u' ') + roleOf(control));
+        widget->setAccessibleDescription(descriptionOf(control, hint));
+        if (!hint.isEmpty())
+            widget->setToolTip(hint);
+        auto* box = qobject_cast<EditBox*>(widget);
+        if (box && box->mode() != InputMode::ReadOnly)
+            boxes << box;
+        if (control.kind == Kind::Button && control.text == QStringLiteral("输出语句"))
+            output = qobject_cast<QAbstractButton*>(widget);
+    }
+    closeRow();
 }
 
 void Window::addMenu(const std::vector<MenuEntry>& menu)

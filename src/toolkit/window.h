@@ -50,6 +50,7 @@ protected:
 private:
     void addControl(const ControlDesign& design);
     void addMenu(const std::vector<MenuEntry>& menu);
+    void wireRows(const WindowDesign& design);
     QWidget* parentFor(const ControlDesign& design) const;
 
     QWidget* client_ = nullptr;

@@ -20,6 +20,7 @@ namespace orvandel {
 
 // One piece of a row's statement and the control that shows it: a fragment
 // label, an input box or a combo box; or a fixed text no control shows.
+// Both constructors are implicit, so a statement reads as a plain list.
 struct StatementPart {
     StatementPart(ControlDesign control) : piece(control.name), control(std::move(control)) {}
     StatementPart(Piece fixed) : piece(std::move(fixed)) {}

@@ -1,8 +1,6 @@
 #include "pages/botania/botania_page.h"
 
-#include "compose/compose.h"
-
-#include <optional>
+#include "pages/shared/statement_rows.h"
 
 namespace orvandel {
 
@@ -10,68 +8,13 @@ namespace {
 
 const QString kMissingValue = QStringLiteral("请输入值！");
 
-struct ButtonPlace {
-    QString name;
-    QRect rect;
-};
-
-// One statement row of the page. Its statement reads the row's fragment
-// labels and input boxes in the order they stand in `statement`; its clear
-// button, where it has one, blanks those input boxes in the same order and
-// leaves the output box alone.
-struct Row {
-    ControlDesign title;
-    std::vector<ControlDesign> statement;
-    std::vector<Separator> separators{}; // set at each output click, before anything else
-    QStringList required{};              // checked in this order; the first empty one ends the click
-    Publish variant = Publish::Clipboard;
-    std::optional<ButtonPlace> clear{};
-    ButtonPlace output;
-    ControlDesign group;
-    ControlDesign outputBox;
-};
-
-QStringList inputBoxesOf(const Row& row)
+// Every check of this page is titled with its own message.
+Check need(const QString& box)
 {
-    QStringList boxes;
-    for (const ControlDesign& control : row.statement) {
-        if (control.kind == Kind::EditBox)
-            boxes << control.name;
-    }
-    return boxes;
+    return {box, kMissingValue, kErrorBox, kMissingValue};
 }
 
-StatementRow statementOf(const Row& row)
-{
-    StatementRow statement{{}, {}, row.outputBox.name, row.variant};
-    for (const QString& box : row.required)
-        statement.checks.push_back({box, kMissingValue, kErrorBox, kMissingValue});
-    for (const ControlDesign& control : row.statement)
-        statement.pieces.emplace_back(control.name);
-    return statement;
-}
-
-void appendRow(std::vector<ControlDesign>& controls, const Row& row)
-{
-    controls.push_back(row.title);
-    controls.insert(controls.end(), row.statement.begin(), row.statement.end());
-    if (row.clear) {
-        controls.push_back(pushButton(row.clear->name, "清空内容", row.clear->rect,
-                                      [boxes = inputBoxesOf(row)](Window& window) {
-                                          clearInputs(window, boxes);
-                                      }));
-    }
-    controls.push_back(pushButton(row.output.name, "输出语句", row.output.rect,
-                                  [separators = row.separators,
-                                   statement = statementOf(row)](Window& window) {
-                                      applySeparatorRules(window, separators);
-                                      produceStatement(window, statement);
-                                  }));
-    controls.push_back(row.group);
-    controls.push_back(row.outputBox);
-}
-
-Row brewingAdd()
+RowDesign brewingAdd()
 {
     return {
         .title = titleLabel("标签1", "酿造合成", {16, 16, 64, 32}),
@@ -103,15 +46,13 @@ Row brewingAdd()
         // An empty ingredient leaves out its comma too.
         .separators = {{"标签14", "编辑框1"}, {"标签3", "编辑框2"}, {"标签4", "编辑框3"},
                        {"标签15", "编辑框6"}, {"标签6", "编辑框5"}, {"标签5", "编辑框4"}},
-        .variant = Publish::OutputBoxOnly,
-        .clear = ButtonPlace{"按钮3", {24, 91, 88, 40}},
-        .output = {"按钮2", {139, 91, 88, 40}},
-        .group = groupBox("分组框1", kOutputGroupCaption, {9, 144, 568, 48}),
-        .outputBox = outputBox("编辑框8", "分组框1", {8, 16, 552, 24}),
+        .outputButton = {"按钮2", {139, 91, 88, 40}},
+        .clear = {ClearKind::AskFirst, {"按钮3", {24, 91, 88, 40}}},
+        .output = {"分组框1", {9, 144, 568, 48}, "编辑框8"},
     };
 }
 
-Row elvenTradeAdd()
+RowDesign elvenTradeAdd()
 {
     return {
         .title = titleLabel("标签12", "精灵门交易", {16, 197, 72, 32}),
@@ -124,15 +65,15 @@ Row elvenTradeAdd()
             fragment("标签18", "]", {402, 233, 8, 24}),
             fragment("标签19", ");", {411, 233, 16, 24}),
         },
-        .required = {"编辑框11"},
-        .clear = ButtonPlace{"按钮1", {441, 233, 88, 24}},
-        .output = {"按钮4", {529, 233, 85, 24}},
-        .group = groupBox("分组框2", kOutputGroupCaption, {8, 264, 568, 48}),
-        .outputBox = outputBox("编辑框12", "分组框2", {8, 16, 552, 24}),
+        .checks = {need("编辑框11")},
+        .variant = Publish::Clipboard,
+        .outputButton = {"按钮4", {529, 233, 85, 24}},
+        .clear = {ClearKind::AskFirst, {"按钮1", {441, 233, 88, 24}}},
+        .output = {"分组框2", {8, 264, 568, 48}, "编辑框12"},
     };
 }
 
-Row manaInfusionAdd()
+RowDesign manaInfusionAdd()
 {
     return {
         .title = titleLabel("标签22", "魔力池(不带炼造催化/炼金催化)", {16, 328, 192, 32}),
@@ -145,15 +86,15 @@ Row manaInfusionAdd()
             integerBox("编辑框17", {512, 360, 72, 20}), // mana; "0" becomes empty
             fragment("标签27", ");", {584, 360, 16, 24}),
         },
-        .required = {"编辑框15", "编辑框16", "编辑框17"},
-        .clear = ButtonPlace{"按钮6", {408, 384, 88, 24}},
-        .output = {"按钮7", {504, 384, 85, 24}},
-        .group = groupBox("分组框4", kOutputGroupCaption, {16, 408, 568, 48}),
-        .outputBox = outputBox("编辑框18", "分组框4", {8, 16, 552, 24}),
+        .checks = {need("编辑框15"), need("编辑框16"), need("编辑框17")},
+        .variant = Publish::Clipboard,
+        .outputButton = {"按钮7", {504, 384, 85, 24}},
+        .clear = {ClearKind::AskFirst, {"按钮6", {408, 384, 88, 24}}},
+        .output = {"分组框4", {16, 408, 568, 48}, "编辑框18"},
     };
 }
 
-Row brewingRemove()
+RowDesign brewingRemove()
 {
     return {
         .title = titleLabel("标签33", "酿造合成删除", {632, 24, 80, 32}),
@@ -162,14 +103,14 @@ Row brewingRemove()
             inputBox("编辑框21", {824, 64, 80, 20}),
             fragment("标签34", "\");", {904, 64, 24, 24}),
         },
-        .required = {"编辑框21"},
-        .output = {"按钮9", {936, 64, 73, 25}},
-        .group = groupBox("分组框7", kOutputGroupCaption, {632, 96, 568, 48}),
-        .outputBox = outputBox("编辑框22", "分组框7", {8, 16, 552, 24}),
+        .checks = {need("编辑框21")},
+        .variant = Publish::Clipboard,
+        .outputButton = {"按钮9", {936, 64, 73, 25}},
+        .output = {"分组框7", {632, 96, 568, 48}, "编辑框22"},
     };
 }
 
-Row elvenTradeRemove()
+RowDesign elvenTradeRemove()
 {
     return {
         .title = titleLabel("标签20", "精灵门交易删除", {640, 176, 96, 32}),
@@ -178,14 +119,14 @@ Row elvenTradeRemove()
             inputBox("编辑框13", {873, 209, 200, 20}),
             fragment("标签23", ");", {1074, 209, 16, 24}),
         },
-        .required = {"编辑框13"},
-        .output = {"按钮5", {1087, 208, 73, 25}},
-        .group = groupBox("分组框3", kOutputGroupCaption, {640, 250, 568, 48}),
-        .outputBox = outputBox("编辑框14", "分组框3", {8, 16, 552, 24}),
+        .checks = {need("编辑框13")},
+        .variant = Publish::Clipboard,
+        .outputButton = {"按钮5", {1087, 208, 73, 25}},
+        .output = {"分组框3", {640, 250, 568, 48}, "编辑框14"},
     };
 }
 
-Row manaInfusionRemove()
+RowDesign manaInfusionRemove()
 {
     return {
         .title = titleLabel("标签29", "魔力池(不带炼造催化/炼金催化)删除", {640, 328, 240, 32}),
@@ -194,11 +135,11 @@ Row manaInfusionRemove()
             inputBox("编辑框19", {880, 368, 120, 20}),
             fragment("标签31", ");", {1000, 368, 16, 24}),
         },
-        .required = {"编辑框19"},
-        .output = {"按钮8", {1032, 360, 85, 24}},
-        .group = groupBox("分组框6", kOutputGroupCaption, {632, 400, 576, 48}),
+        .checks = {need("编辑框19")},
+        .variant = Publish::Clipboard,
+        .outputButton = {"按钮8", {1032, 360, 85, 24}},
         // This one output box takes typing too; the next click replaces it.
-        .outputBox = inputBox("编辑框20", {8, 16, 560, 24}, "分组框6"),
+        .output = {"分组框6", {632, 400, 576, 48}, "编辑框20", {8, 16, 560, 24}, InputMode::Normal},
     };
 }
 
@@ -206,11 +147,9 @@ Row manaInfusionRemove()
 
 WindowDesign botaniaPage()
 {
-    std::vector<ControlDesign> controls;
-    for (const Row& row : {brewingAdd(), elvenTradeAdd(), manaInfusionAdd(), brewingRemove(),
-                           elvenTradeRemove(), manaInfusionRemove()})
-        appendRow(controls, row);
-    return {"Orvandel - Botania", {1231, 493}, std::move(controls)};
+    return statementRowsPage("Orvandel - Botania", {1231, 493},
+                             {brewingAdd(), elvenTradeAdd(), manaInfusionAdd(), brewingRemove(),
+                              elvenTradeRemove(), manaInfusionRemove()});
 }
 
 } // namespace orvandel

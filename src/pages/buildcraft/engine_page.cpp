@@ -1,6 +1,6 @@
 #include "pages/buildcraft/engine_page.h"
 
-#include "pages/buildcraft/statement_rows.h"
+#include "pages/shared/statement_rows.h"
 
 namespace orvandel {
 
@@ -8,13 +8,18 @@ namespace {
 
 const QString kLiquidMissing = QStringLiteral("Liquid is empty,please enter in!");
 
+Check missing(const QString& box, const QString& message)
+{
+    return {box, message, kErrorBox, QStringLiteral("请输入！")};
+}
+
 // Left column: the three additions.
 std::vector<RowDesign> addRows()
 {
     return {
         {
-            titleLabel("标签1", "添加液体燃料", {8, 8, 80, 32}),
-            {
+            .title = titleLabel("标签1", "添加液体燃料", {8, 8, 80, 32}),
+            .statement = {
                 fragment("标签2", "mods.buildcraft.Fuels.addCombustionEngineFuel(", {8, 40, 280, 24}),
                 inputBox("编辑框1", {288, 40, 128, 20}),
                 fragment("标签3", ",", {417, 41, 8, 24}),
@@ -23,35 +28,39 @@ std::vector<RowDesign> addRows()
                 inputBox("编辑框3", {512, 40, 64, 20}),
                 fragment("标签5", ");", {576, 40, 16, 24}),
             },
-            {
-                {"编辑框1", kLiquidMissing},
-                {"编辑框2", "RF value is empty,please enter in!"},
-                {"编辑框3", "Time value is empty,please enter in!"},
+            .checks = {
+                missing("编辑框1", kLiquidMissing),
+                missing("编辑框2", "RF value is empty,please enter in!"),
+                missing("编辑框3", "Time value is empty,please enter in!"),
             },
-            {"按钮2", {592, 32, 80, 32}},
-            {"按钮1", {592, 88, 80, 32}},
-            {"分组框1", {8, 72, 568, 48}, "编辑框4"},
+            .blankOutputOnFailure = true,
+            .outputButton = {"按钮2", {592, 32, 80, 32}},
+            .clear = {ClearKind::AtOnce, {"按钮1", {592, 88, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框1", {8, 72, 568, 48}, "编辑框4"},
         },
         {
-            titleLabel("标签16", "添加冷却液液体", {8, 128, 96, 32}),
-            {
+            .title = titleLabel("标签16", "添加冷却液液体", {8, 128, 96, 32}),
+            .statement = {
                 fragment("标签15", "mods.buildcraft.Fuels.addCombustionEngineCoolant(", {8, 160, 312, 24}),
                 inputBox("编辑框12", {307, 160, 128, 20}),
                 fragment("标签14", ",", {436, 161, 8, 24}),
                 inputBox("编辑框10", {443, 160, 64, 20}),
                 fragment("标签12", ");", {507, 160, 16, 24}),
             },
-            {
-                {"编辑框12", kLiquidMissing},
-                {"编辑框10", "Cooling temperature is empty,please enter in!"},
+            .checks = {
+                missing("编辑框12", kLiquidMissing),
+                missing("编辑框10", "Cooling temperature is empty,please enter in!"),
             },
-            {"按钮7", {592, 152, 80, 32}},
-            {"按钮8", {592, 208, 80, 32}},
-            {"分组框4", {8, 192, 568, 48}, "编辑框9"},
+            .blankOutputOnFailure = true,
+            .outputButton = {"按钮7", {592, 152, 80, 32}},
+            .clear = {ClearKind::AtOnce, {"按钮8", {592, 208, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框4", {8, 192, 568, 48}, "编辑框9"},
         },
         {
-            titleLabel("标签22", "添加固体融化液", {8, 248, 96, 32}),
-            {
+            .title = titleLabel("标签22", "添加固体融化液", {8, 248, 96, 32}),
+            .statement = {
                 fragment("标签21", "mods.buildcraft.Fuels.addCoolantItem(", {8, 280, 224, 24}),
                 inputBox("编辑框16", {235, 280, 128, 20}),
                 fragment("标签20", ",", {369, 281, 8, 24}),
@@ -60,14 +69,16 @@ std::vector<RowDesign> addRows()
                 inputBox("编辑框17", {472, 280, 32, 20}),
                 fragment("标签19", ");", {507, 280, 16, 24}),
             },
-            {
-                {"编辑框16", "Solid value is empty,please enter in!"},
-                {"编辑框15", kLiquidMissing},
-                {"编辑框17", "Liquid value is empty,please enter in!"},
+            .checks = {
+                missing("编辑框16", "Solid value is empty,please enter in!"),
+                missing("编辑框15", kLiquidMissing),
+                missing("编辑框17", "Liquid value is empty,please enter in!"),
             },
-            {"按钮11", {592, 272, 80, 32}},
-            {"按钮12", {592, 328, 80, 32}},
-            {"分组框6", {8, 312, 568, 48}, "编辑框14"},
+            .blankOutputOnFailure = true,
+            .outputButton = {"按钮11", {592, 272, 80, 32}},
+            .clear = {ClearKind::AtOnce, {"按钮12", {592, 328, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框6", {8, 312, 568, 48}, "编辑框14"},
         },
     };
 }
@@ -77,40 +88,40 @@ std::vector<RowDesign> removeRows()
 {
     return {
         {
-            titleLabel("标签6", "删除液体燃料", {696, 8, 80, 32}),
-            {
+            .title = titleLabel("标签6", "删除液体燃料", {696, 8, 80, 32}),
+            .statement = {
                 fragment("标签7", "mods.buildcraft.Fuels.removeCombustionEngineFuel(", {696, 40, 296, 24}),
                 inputBox("编辑框5", {992, 40, 128, 20}),
                 fragment("标签8", ");", {1120, 40, 16, 24}),
             },
-            {},
-            {"按钮4", {1272, 32, 80, 32}},
-            {"按钮3", {1168, 32, 80, 32}},
-            {"分组框2", {696, 72, 568, 48}, "编辑框6"},
+            .outputButton = {"按钮4", {1272, 32, 80, 32}},
+            .clear = {ClearKind::AtOnce, {"按钮3", {1168, 32, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框2", {696, 72, 568, 48}, "编辑框6"},
         },
         {
-            titleLabel("标签11", "删除冷却液液体", {696, 128, 96, 32}),
-            {
+            .title = titleLabel("标签11", "删除冷却液液体", {696, 128, 96, 32}),
+            .statement = {
                 fragment("标签10", "mods.buildcraft.Fuels.removeCombustionEngineCoolant(", {696, 160, 320, 24}),
                 inputBox("编辑框8", {1008, 160, 112, 20}),
                 fragment("标签9", ");", {1120, 160, 16, 24}),
             },
-            {},
-            {"按钮5", {1272, 152, 80, 32}},
-            {"按钮6", {1168, 152, 80, 32}},
-            {"分组框3", {696, 192, 568, 48}, "编辑框7"},
+            .outputButton = {"按钮5", {1272, 152, 80, 32}},
+            .clear = {ClearKind::AtOnce, {"按钮6", {1168, 152, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框3", {696, 192, 568, 48}, "编辑框7"},
         },
         {
-            titleLabel("标签18", "删除固体融化液", {696, 248, 96, 32}),
-            {
+            .title = titleLabel("标签18", "删除固体融化液", {696, 248, 96, 32}),
+            .statement = {
                 fragment("标签17", "mods.buildcraft.Fuels.removeCoolantItem(", {696, 280, 296, 24}),
                 inputBox("编辑框13", {936, 280, 184, 20}),
                 fragment("标签13", ");", {1120, 280, 16, 24}),
             },
-            {},
-            {"按钮9", {1272, 272, 80, 32}},
-            {"按钮10", {1168, 272, 80, 32}},
-            {"分组框5", {696, 312, 568, 48}, "编辑框11"},
+            .outputButton = {"按钮9", {1272, 272, 80, 32}},
+            .clear = {ClearKind::AtOnce, {"按钮10", {1168, 272, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框5", {696, 312, 568, 48}, "编辑框11"},
         },
     };
 }
@@ -122,7 +133,7 @@ WindowDesign enginePage()
     std::vector<RowDesign> rows = addRows();
     std::vector<RowDesign> removals = removeRows();
     rows.insert(rows.end(), removals.begin(), removals.end());
-    return statementRowsPage("Orvandel - BC管道引擎部分", {1364, 423}, rows, "请输入！");
+    return statementRowsPage("Orvandel - BC管道引擎部分", {1364, 423}, rows);
 }
 
 } // namespace orvandel

@@ -1,6 +1,6 @@
 #include "pages/buildcraft/laser_page.h"
 
-#include "pages/buildcraft/statement_rows.h"
+#include "pages/shared/statement_rows.h"
 
 namespace orvandel {
 
@@ -9,12 +9,17 @@ namespace {
 const QString kOutputMissing = QStringLiteral("Output is empty,please enter in!");
 const QString kInputMissing = QStringLiteral("Input is empty,please enter in!");
 
+Check missing(const QString& box, const QString& message)
+{
+    return {box, message, kErrorBox, QStringLiteral("请输入")};
+}
+
 std::vector<RowDesign> rows()
 {
     return {
         {
-            titleLabel("标签1", "添加镭射器合成", {8, 8, 96, 32}),
-            {
+            .title = titleLabel("标签1", "添加镭射器合成", {8, 8, 96, 32}),
+            .statement = {
                 fragment("标签2", "mods.buildcraft.AssemblyTable.addRecipe(", {8, 40, 248, 24}),
                 inputBox("编辑框1", {253, 41, 115, 20}),
                 fragment("标签3", ",", {369, 41, 8, 24}),
@@ -25,18 +30,20 @@ std::vector<RowDesign> rows()
                 fragment("标签8", "]", {872, 40, 8, 24}),
                 fragment("标签9", ");", {880, 40, 16, 24}),
             },
-            {
-                {"编辑框1", kOutputMissing},
-                {"编辑框2", "RF value is empty,please enter in!"},
-                {"编辑框3", kInputMissing},
+            .checks = {
+                missing("编辑框1", kOutputMissing),
+                missing("编辑框2", "RF value is empty,please enter in!"),
+                missing("编辑框3", kInputMissing),
             },
-            {"按钮1", {216, 72, 80, 32}},
-            {"按钮2", {40, 72, 80, 32}},
-            {"分组框1", {320, 64, 568, 48}, "编辑框6"},
+            .blankOutputOnFailure = true,
+            .outputButton = {"按钮1", {216, 72, 80, 32}},
+            .clear = {ClearKind::AtOnce, {"按钮2", {40, 72, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框1", {320, 64, 568, 48}, "编辑框6"},
         },
         {
-            titleLabel("标签5", "删除镭射器合成", {8, 160, 96, 32}),
-            {
+            .title = titleLabel("标签5", "删除镭射器合成", {8, 160, 96, 32}),
+            .statement = {
                 fragment("标签6", "mods.buildcraft.AssemblyTable.removeRecipe(", {8, 192, 256, 24}),
                 inputBox("编辑框4", {272, 192, 176, 20}),
                 fragment("标签10", ",", {449, 193, 8, 24}),
@@ -47,15 +54,17 @@ std::vector<RowDesign> rows()
                 comboBox("组合框1", {"true", "false"}, 0, {592, 192, 80, 20}),
                 fragment("标签14", ");", {672, 192, 16, 24}),
             },
-            {
-                {"编辑框4", kOutputMissing},
-                {"编辑框5", kInputMissing},
+            .checks = {
+                missing("编辑框4", kOutputMissing),
+                missing("编辑框5", kInputMissing),
             },
-            {"按钮4", {216, 224, 80, 32}},
+            .blankOutputOnFailure = true,
+            .outputButton = {"按钮4", {216, 224, 80, 32}},
             // Blanks its row's two boxes like the add row's clear button;
             // the pick in the combo box stays.
-            {"按钮3", {40, 224, 80, 32}},
-            {"分组框2", {320, 216, 568, 48}, "编辑框7"},
+            .clear = {ClearKind::AtOnce, {"按钮3", {40, 224, 80, 32}}},
+            .buttonOrder = ButtonOrder::OutputThenClear,
+            .output = {"分组框2", {320, 216, 568, 48}, "编辑框7"},
         },
     };
 }
@@ -64,7 +73,7 @@ std::vector<RowDesign> rows()
 
 WindowDesign laserPage()
 {
-    return statementRowsPage("Orvandel - BC管道镭射器部分", {902, 307}, rows(), "请输入");
+    return statementRowsPage("Orvandel - BC管道镭射器部分", {902, 307}, rows());
 }
 
 } // namespace orvandel

@@ -3,6 +3,7 @@
 #include "compose/compose.h"
 #include "compose/grid.h"
 #include "pages/shared/grid_design.h"
+#include "pages/shared/statement_rows.h"
 
 namespace orvandel {
 
@@ -31,14 +32,21 @@ const GridRow& addRow()
     return row;
 }
 
-void removeRecipe(Window& window)
+RowDesign removeRow()
 {
-    produceStatement(window, {
-        {{"编辑框1", "请先填写。", kNotice}},
-        {"标签3", "标签4", "编辑框1", "标签5"},
-        "编辑框2",
-        Publish::Clipboard,
-    });
+    return {
+        .title = titleLabel("标签1", "删除合成", {8, 12, 56, 32}),
+        .statement = {
+            fragment("标签3", "recipes.remove", {67, 16, 88, 24}),
+            fragment("标签4", "(", {151, 17, 8, 24}),
+            inputBox("编辑框1", {159, 16, 192, 24}),
+            fragment("标签5", ");", {352, 16, 16, 24}),
+        },
+        .checks = {{"编辑框1", "请先填写。", kNotice}},
+        .variant = Publish::Clipboard,
+        .outputButton = {"按钮1", {368, 6, 56, 40}},
+        .output = {"分组框1", {16, 48, 568, 48}, "编辑框2"},
+    };
 }
 
 void addRecipe(Window& window)
@@ -67,16 +75,10 @@ void clearAddRow(Window& window)
 
 WindowDesign craftingTablePage()
 {
-    std::vector<ControlDesign> controls{
-        // Row 1: remove crafting recipe.
-        titleLabel("标签1", "删除合成", {8, 12, 56, 32}),
-        fragment("标签3", "recipes.remove", {67, 16, 88, 24}),
-        fragment("标签4", "(", {151, 17, 8, 24}),
-        inputBox("编辑框1", {159, 16, 192, 24}),
-        fragment("标签5", ");", {352, 16, 16, 24}),
-        pushButton("按钮1", "输出语句", {368, 6, 56, 40}, removeRecipe),
-        groupBox("分组框1", kOutputGroupCaption, {16, 48, 568, 48}),
-        outputBox("编辑框2", "分组框1", {8, 16, 552, 24}),
+    // Row 1: remove crafting recipe.
+    std::vector<ControlDesign> controls;
+    appendRow(controls, removeRow());
+    controls.insert(controls.end(), {
         // Row 2: add crafting recipe.
         titleLabel("标签6", "添加有序合成", {10, 102, 78, 32}),
         fragment("标签7", "recipes.addShaped(", {0, 137, 120, 24}),
@@ -85,7 +87,7 @@ WindowDesign craftingTablePage()
         digitsBox("编辑框14", {206, 136, 24, 24}),
         fragment("标签8", ",", {233, 144, 7, 14}),
         fragment("标签9", "[", {241, 139, 8, 24}),
-    };
+    });
     appendGridControls(controls, kGrid);
     controls.insert(controls.end(), {
         fragment("标签38", "]", {557, 202, 8, 24}),

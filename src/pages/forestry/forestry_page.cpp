@@ -1,6 +1,6 @@
 #include "pages/forestry/forestry_page.h"
 
-#include "compose/compose.h"
+#include "pages/shared/statement_rows.h"
 
 #include <array>
 
@@ -8,28 +8,14 @@ namespace orvandel {
 
 namespace {
 
-const QString kOutputCaption = QStringLiteral("输出语句");
 const QString kMissingTitle = QStringLiteral("请输入数据！");
-const QRect kOutputBoxRect{8, 16, 552, 24};
 
-// Every check on this page is an error box titled alike that also empties the
-// row's output box, so a stale statement never stands beside the complaint.
-Check missing(const char* box, const char* message, const char* outputBox)
+// Every check on this page is an error box titled alike; each row's failed
+// check also empties its output box, so a stale statement never stands beside
+// the complaint.
+Check missing(const QString& box, const QString& message)
 {
-    return {box, QString::fromUtf8(message), kErrorBox, kMissingTitle, outputBox};
-}
-
-void appendOutputGroup(std::vector<ControlDesign>& controls, const char* group, QRect groupRect,
-                       const char* output)
-{
-    controls.push_back(groupBox(group, kOutputGroupCaption, groupRect));
-    controls.push_back(outputBox(output, group, kOutputBoxRect));
-}
-
-ControlDesign outputButton(const char* name, QRect rect, const StatementRow& row)
-{
-    return pushButton(name, kOutputCaption, rect,
-                      [row](Window& window) { produceStatement(window, row); });
+    return {box, message, kErrorBox, kMissingTitle};
 }
 
 // --- Carpenter add -------------------------------------------------------
@@ -67,57 +53,21 @@ QStringList nullFilledBoxes()
     return boxes << kBetweenGridAndProduct;
 }
 
-std::vector<Piece> carpenterAddPieces()
+std::vector<StatementPart> carpenterAddStatement()
 {
-    std::vector<Piece> pieces{"标签2", "编辑框1", "标签3", "编辑框2", "标签5", "标签4"};
-    for (const GridCell& cell : kGrid)
-        pieces.insert(pieces.end(), {cell.box, cell.after});
-    pieces.insert(pieces.end(), {"标签15", kBetweenGridAndProduct, "标签16", "编辑框13", "标签17",
-                                 "编辑框14", "标签18"});
-    return pieces;
-}
-
-void addCarpenterRecipe(Window& window)
-{
-    if (!requireInputs(window, {missing("编辑框1", "时间数据不能为空！", "编辑框15"),
-                                missing("编辑框2", "流体数据不能为空！", "编辑框15")}))
-        return;
-    // The fill sits between the fluid and the product checks: a missing
-    // product is reported with the "null" texts already in their boxes.
-    fillEmptyWithNull(window, nullFilledBoxes());
-    produceStatement(window, {
-        {missing("编辑框13", "成品数据不能为空！", "编辑框15"),
-         missing("编辑框14", "成品数量不能为空！", "编辑框15")},
-        carpenterAddPieces(),
-        "编辑框15",
-    });
-}
-
-// Blanks the fourteen input boxes without asking; the statement stays.
-void clearCarpenterAdd(Window& window)
-{
-    QStringList boxes;
-    for (int number = 1; number <= 14; ++number)
-        boxes << QStringLiteral("编辑框%1").arg(number);
-    blankBoxes(window, boxes);
-}
-
-void appendCarpenterAddRow(std::vector<ControlDesign>& controls)
-{
-    controls.insert(controls.end(), {
-        titleLabel("标签1", "木工机添加合成", {8, 8, 96, 32}),
+    std::vector<StatementPart> parts{
         fragment("标签2", "mods.forestry.Carpenter.addRecipe(", {8, 40, 208, 24}),
         digitsBox("编辑框1", {215, 41, 24, 20}),
         fragment("标签3", ",", {241, 45, 8, 16}),
         inputBox("编辑框2", {248, 40, 88, 20}),
         fragment("标签5", ",", {337, 45, 8, 16}),
         fragment("标签4", "[", {344, 41, 8, 24}),
-    });
+    };
     for (const GridCell& cell : kGrid) {
-        controls.push_back(inputBox(cell.box, cell.boxRect));
-        controls.push_back(fragment(cell.after, cell.afterCaption, cell.afterRect));
+        parts.push_back(inputBox(cell.box, cell.boxRect));
+        parts.push_back(fragment(cell.after, cell.afterCaption, cell.afterRect));
     }
-    controls.insert(controls.end(), {
+    parts.insert(parts.end(), {
         fragment("标签15", ",", {617, 109, 8, 16}),
         inputBox(kBetweenGridAndProduct, {624, 104, 80, 20}),
         fragment("标签16", ",", {705, 109, 8, 16}),
@@ -125,36 +75,55 @@ void appendCarpenterAddRow(std::vector<ControlDesign>& controls)
         fragment("标签17", "*", {792, 104, 8, 24}),
         digitsBox("编辑框14", {800, 104, 24, 20}),
         fragment("标签18", ");", {824, 104, 16, 24}),
-        pushButton("按钮1", kOutputCaption, {48, 80, 80, 48}, addCarpenterRecipe),
-        pushButton("按钮2", "清空内容", {224, 80, 80, 48}, clearCarpenterAdd),
     });
-    appendOutputGroup(controls, "分组框1", {0, 136, 568, 48}, "编辑框15");
+    return parts;
+}
+
+RowDesign carpenterAdd()
+{
+    return {
+        .title = titleLabel("标签1", "木工机添加合成", {8, 8, 96, 32}),
+        .statement = carpenterAddStatement(),
+        .checks = {
+            missing("编辑框1", "时间数据不能为空！"),
+            missing("编辑框2", "流体数据不能为空！"),
+            missing("编辑框13", "成品数据不能为空！"),
+            missing("编辑框14", "成品数量不能为空！"),
+        },
+        .blankOutputOnFailure = true,
+        // The fill sits between the fluid and the product checks: a missing
+        // product is reported with the "null" texts already in their boxes.
+        .extraSteps = {{2, [](Window& window) { fillEmptyWithNull(window, nullFilledBoxes()); }}},
+        .outputButton = {"按钮1", {48, 80, 80, 48}},
+        // Blanks the fourteen input boxes without asking; the statement stays.
+        .clear = {ClearKind::AtOnce, {"按钮2", {224, 80, 80, 48}}},
+        .buttonOrder = ButtonOrder::OutputThenClear,
+        .output = {"分组框1", {0, 136, 568, 48}, "编辑框15"},
+    };
 }
 
 // --- Centrifuge add ------------------------------------------------------
 
-void appendCentrifugeAddRow(std::vector<ControlDesign>& controls)
+RowDesign centrifugeAdd()
 {
-    const StatementRow row{
-        {missing("编辑框20", "时间数据不能为空！", "编辑框21")},
-        {"标签23", "标签24", "编辑框18", "标签25", "标签26", "编辑框19", "标签27", "编辑框20",
-         "标签28"},
-        "编辑框21",
+    return {
+        .title = titleLabel("标签22", "离心机添加合成", {8, 312, 96, 32}),
+        .statement = {
+            fragment("标签23", "mods.forestry.Centrifuge.addRecipe(", {8, 344, 216, 24}),
+            fragment("标签24", "[", {218, 344, 8, 24}),
+            inputBox("编辑框18", {224, 344, 264, 20}),
+            fragment("标签25", "]", {488, 345, 8, 24}),
+            fragment("标签26", ",", {497, 349, 8, 16}),
+            inputBox("编辑框19", {504, 344, 128, 20}),
+            fragment("标签27", ",", {633, 349, 8, 16}),
+            digitsBox("编辑框20", {640, 344, 32, 20}),
+            fragment("标签28", ");", {672, 344, 16, 24}),
+        },
+        .checks = {missing("编辑框20", "时间数据不能为空！")},
+        .blankOutputOnFailure = true,
+        .outputButton = {"按钮4", {688, 339, 85, 24}},
+        .output = {"分组框3", {0, 376, 568, 48}, "编辑框21"},
     };
-    controls.insert(controls.end(), {
-        titleLabel("标签22", "离心机添加合成", {8, 312, 96, 32}),
-        fragment("标签23", "mods.forestry.Centrifuge.addRecipe(", {8, 344, 216, 24}),
-        fragment("标签24", "[", {218, 344, 8, 24}),
-        inputBox("编辑框18", {224, 344, 264, 20}),
-        fragment("标签25", "]", {488, 345, 8, 24}),
-        fragment("标签26", ",", {497, 349, 8, 16}),
-        inputBox("编辑框19", {504, 344, 128, 20}),
-        fragment("标签27", ",", {633, 349, 8, 16}),
-        digitsBox("编辑框20", {640, 344, 32, 20}),
-        fragment("标签28", ");", {672, 344, 16, 24}),
-        outputButton("按钮4", {688, 339, 85, 24}, row),
-    });
-    appendOutputGroup(controls, "分组框3", {0, 376, 568, 48}, "编辑框21");
 }
 
 // --- The two removal rows: head, one box, ");", no check -------------------
@@ -195,28 +164,27 @@ const RemovalRow kCentrifugeRemove{
     "分组框4", {0, 496, 568, 48}, "编辑框23",
 };
 
-void appendRemovalRow(std::vector<ControlDesign>& controls, const RemovalRow& row)
+RowDesign removal(const RemovalRow& row)
 {
-    controls.insert(controls.end(), {
-        titleLabel(row.title, row.titleCaption, row.titleRect),
-        fragment(row.head, row.headCaption, row.headRect),
-        inputBox(row.box, row.boxRect),
-        fragment(row.close, ");", row.closeRect),
-        outputButton(row.button, row.buttonRect, {{}, {row.head, row.box, row.close}, row.output}),
-    });
-    appendOutputGroup(controls, row.group, row.groupRect, row.output);
+    return {
+        .title = titleLabel(row.title, row.titleCaption, row.titleRect),
+        .statement = {
+            fragment(row.head, row.headCaption, row.headRect),
+            inputBox(row.box, row.boxRect),
+            fragment(row.close, ");", row.closeRect),
+        },
+        .outputButton = {row.button, row.buttonRect},
+        .output = {row.group, row.groupRect, row.output},
+    };
 }
 
 } // namespace
 
 WindowDesign forestryPage()
 {
-    std::vector<ControlDesign> controls;
-    appendCarpenterAddRow(controls);
-    appendRemovalRow(controls, kCarpenterRemove);
-    appendCentrifugeAddRow(controls);
-    appendRemovalRow(controls, kCentrifugeRemove);
-    return {"Orvandel - Forestry", {850, 587}, std::move(controls)};
+    return statementRowsPage("Orvandel - Forestry", {850, 587},
+                             {carpenterAdd(), removal(kCarpenterRemove), centrifugeAdd(),
+                              removal(kCentrifugeRemove)});
 }
 
 } // namespace orvandel

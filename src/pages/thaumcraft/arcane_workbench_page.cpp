@@ -3,6 +3,7 @@
 #include "compose/compose.h"
 #include "compose/grid.h"
 #include "pages/shared/grid_design.h"
+#include "pages/shared/statement_rows.h"
 
 namespace orvandel {
 
@@ -73,13 +74,19 @@ void clearAddRow(Window& window)
                         "编辑框9", "编辑框10", "编辑框11", "编辑框12", "编辑框13"});
 }
 
-void removeRecipe(Window& window)
+RowDesign removeRow()
 {
-    produceStatement(window, {
-        {{"编辑框15", "物品数据不能为空！", kErrorBox, "请输入数据！"}},
-        {"标签41", "编辑框15", "标签42"},
-        "编辑框16",
-    });
+    return {
+        .title = titleLabel("标签40", "奥术工作台删除合成", {16, 199, 120, 32}),
+        .statement = {
+            fragment("标签41", "mods.thaumcraft.Arcane.removeRecipe(", {0, 240, 216, 24}),
+            inputBox("编辑框15", {219, 240, 288, 20}),
+            fragment("标签42", ");", {503, 239, 16, 24}),
+        },
+        .checks = {{"编辑框15", "物品数据不能为空！", kErrorBox, "请输入数据！"}},
+        .outputButton = {"按钮4", {520, 224, 80, 48}},
+        .output = {"分组框2", {0, 274, 568, 48}, "编辑框16"},
+    };
 }
 
 } // namespace
@@ -111,15 +118,9 @@ WindowDesign arcaneWorkbenchPage()
         pushButton("按钮2", "清空内容", {160, 80, 80, 48}, clearAddRow),
         groupBox("分组框1", kOutputGroupCaption, {0, 144, 568, 48}),
         outputBox("编辑框14", "分组框1", {8, 16, 552, 24}),
-        // Row 2: remove arcane recipe.
-        titleLabel("标签40", "奥术工作台删除合成", {16, 199, 120, 32}),
-        fragment("标签41", "mods.thaumcraft.Arcane.removeRecipe(", {0, 240, 216, 24}),
-        inputBox("编辑框15", {219, 240, 288, 20}),
-        fragment("标签42", ");", {503, 239, 16, 24}),
-        pushButton("按钮4", "输出语句", {520, 224, 80, 48}, removeRecipe),
-        groupBox("分组框2", kOutputGroupCaption, {0, 274, 568, 48}),
-        outputBox("编辑框16", "分组框2", {8, 16, 552, 24}),
     });
+    // Row 2: remove arcane recipe.
+    appendRow(controls, removeRow());
     return {"Orvandel - 神秘奥术工作台部分", {883, 362}, std::move(controls)};
 }
 

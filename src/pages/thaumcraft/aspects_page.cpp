@@ -1,6 +1,6 @@
 #include "pages/thaumcraft/aspects_page.h"
 
-#include "compose/compose.h"
+#include "pages/shared/statement_rows.h"
 
 namespace orvandel {
 
@@ -35,7 +35,6 @@ struct AspectRow {
 const QSize kTitleSize{80, 32};
 const QSize kButtonSize{80, 48};
 const QSize kGroupSize{568, 48};
-const QRect kOutputInGroup{8, 16, 552, 24};
 
 // Items in the left column, entities in the right, each add, set, remove.
 const AspectRow kRows[] = {
@@ -71,48 +70,40 @@ const AspectRow kRows[] = {
      "分组框4", {576, 312}, "编辑框12"},
 };
 
-// The one procedure behind all six buttons. Entity rows use the item
-// messages too.
-void writeAspectStatement(Window& window, const AspectRow& row)
+// Entity rows use the item messages too.
+RowDesign designOf(const AspectRow& row)
 {
     const QString title = QStringLiteral("请输入数据！");
-    produceStatement(window, {
-        {{row.item.name, "物品数据不能为空！", kErrorBox, title, row.output},
-         {row.aspects.name, "要素数据不能为空！", kErrorBox, title, row.output}},
-        {row.head.name, row.item.name, row.comma.name, row.openQuote.name, row.aspects.name,
-         row.closeQuote.name, row.end.name},
-        row.output,
-        Publish::OutputBoxOnly,
-    });
-}
-
-void appendRow(std::vector<ControlDesign>& controls, const AspectRow& row)
-{
     const QString quote = QStringLiteral("\"");
-    controls.insert(controls.end(), {
-        titleLabel(row.title, row.titleCaption, {row.titleAt, kTitleSize}),
-        pushButton(row.button, "输出语句", {row.buttonAt, kButtonSize},
-                   [&row](Window& window) { writeAspectStatement(window, row); }),
-        fragment(row.head.name, row.headCaption, row.head.rect),
-        inputBox(row.item.name, row.item.rect),
-        fragment(row.comma.name, ",", row.comma.rect),
-        fragment(row.openQuote.name, quote, row.openQuote.rect),
-        inputBox(row.aspects.name, row.aspects.rect),
-        fragment(row.closeQuote.name, quote, row.closeQuote.rect),
-        fragment(row.end.name, ");", row.end.rect),
-        groupBox(row.group, kOutputGroupCaption, {row.groupAt, kGroupSize}),
-        outputBox(row.output, row.group, kOutputInGroup),
-    });
+    return {
+        .title = titleLabel(row.title, row.titleCaption, {row.titleAt, kTitleSize}),
+        .statement = {
+            fragment(row.head.name, row.headCaption, row.head.rect),
+            inputBox(row.item.name, row.item.rect),
+            fragment(row.comma.name, ",", row.comma.rect),
+            fragment(row.openQuote.name, quote, row.openQuote.rect),
+            inputBox(row.aspects.name, row.aspects.rect),
+            fragment(row.closeQuote.name, quote, row.closeQuote.rect),
+            fragment(row.end.name, ");", row.end.rect),
+        },
+        .checks = {{row.item.name, "物品数据不能为空！", kErrorBox, title},
+                   {row.aspects.name, "要素数据不能为空！", kErrorBox, title}},
+        .blankOutputOnFailure = true,
+        .outputButton = {row.button, {row.buttonAt, kButtonSize}},
+        // The button comes straight after the title in the tab order.
+        .buttonsStand = ButtonsStand::AfterTitle,
+        .output = {row.group, {row.groupAt, kGroupSize}, row.output},
+    };
 }
 
 } // namespace
 
 WindowDesign aspectsPage()
 {
-    std::vector<ControlDesign> controls;
+    std::vector<RowDesign> rows;
     for (const AspectRow& row : kRows)
-        appendRow(controls, row);
-    return {"Orvandel - 神秘要素部分", {1154, 410}, std::move(controls)};
+        rows.push_back(designOf(row));
+    return statementRowsPage("Orvandel - 神秘要素部分", {1154, 410}, rows);
 }
 
 } // namespace orvandel

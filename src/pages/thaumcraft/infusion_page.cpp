@@ -1,6 +1,6 @@
 #include "pages/thaumcraft/infusion_page.h"
 
-#include "compose/compose.h"
+#include "pages/shared/statement_rows.h"
 
 #include <array>
 
@@ -24,39 +24,20 @@ constexpr int kPerLine = 4;
 constexpr QSize kComponentSize{80, 20};
 constexpr QSize kSeparatorSize{8, 24};
 
-// A box that must hold something before the row writes its statement.
-struct Required {
-    QString box;
-    QString message;
-};
-
 const QString kMissingTitle = QStringLiteral("请输入！");
 
-struct ButtonDesign {
-    QString name; // empty: the row has no such button
-    QString caption;
-    QRect rect;
-};
-
-// One statement row of the page: the statement's controls before and after
-// its component list, its buttons, its output box, and the boxes it checks,
-// in order. The removal rows have no list, no clear button and no checks.
-struct Row {
-    ControlDesign title;
-    std::vector<ControlDesign> head;
-    ComponentList list{};
-    std::vector<ControlDesign> tail{};
-    ButtonDesign clearButton{};
-    ButtonDesign outputButton;
-    QString group;
-    QRect groupRect;
-    QString outputBox;
-    QRect outputRect;
-    std::vector<Required> required{};
-};
-
-void appendComponents(std::vector<ControlDesign>& controls, const ComponentList& list)
+Check missing(const QString& box, const QString& message)
 {
+    return {box, message, kErrorBox, kMissingTitle};
+}
+
+// The statement's controls before the list, the list spelled out, then the
+// controls after it.
+std::vector<StatementPart> withComponents(std::vector<StatementPart> head,
+                                          const ComponentList& list,
+                                          const std::vector<StatementPart>& tail)
+{
+    std::vector<StatementPart> parts = std::move(head);
     for (int k = 0; k < list.boxes.size(); ++k) {
         const int line = k / kPerLine;
         const int column = k % kPerLine;
@@ -65,25 +46,13 @@ void appendComponents(std::vector<ControlDesign>& controls, const ComponentList&
             const QPoint at = column == 0
                 ? QPoint(list.lineEndX, list.lineY[line - 1] + 1)
                 : QPoint(list.separatorX[column - 1], list.lineY[line] + 1);
-            controls.push_back(fragment(list.separators[k - 1], ",", {at, kSeparatorSize}));
+            parts.push_back(fragment(list.separators[k - 1], ",", {at, kSeparatorSize}));
         }
-        controls.push_back(
+        parts.push_back(
             inputBox(list.boxes[k], {{list.boxX[column], list.lineY[line]}, kComponentSize}));
     }
-}
-
-void append(std::vector<ControlDesign>& controls, const std::vector<ControlDesign>& more)
-{
-    controls.insert(controls.end(), more.begin(), more.end());
-}
-
-// The row's statement controls in statement order, the list spelled out.
-std::vector<ControlDesign> statementControls(const Row& row)
-{
-    std::vector<ControlDesign> controls = row.head;
-    appendComponents(controls, row.list);
-    append(controls, row.tail);
-    return controls;
+    parts.insert(parts.end(), tail.begin(), tail.end());
+    return parts;
 }
 
 std::vector<Separator> separators(const ComponentList& list)
@@ -94,55 +63,23 @@ std::vector<Separator> separators(const ComponentList& list)
     return pairs;
 }
 
-void outputStatement(Window& window, const Row& row)
+RowDesign addRecipe()
 {
-    // The commas come first, so they show this click's list even when a
-    // check then stops the click.
-    applySeparatorRules(window, separators(row.list));
-    StatementRow statement{{}, {}, row.outputBox, Publish::OutputBoxOnly};
-    for (const Required& required : row.required)
-        statement.checks.push_back(
-            {required.box, required.message, kErrorBox, kMissingTitle, row.outputBox});
-    for (const ControlDesign& control : statementControls(row))
-        statement.pieces.emplace_back(control.name);
-    produceStatement(window, statement);
-}
-
-// Blanks the row's input boxes; the output box and the commas stay.
-void clearRow(Window& window, const Row& row)
-{
-    QStringList boxes;
-    for (const ControlDesign& control : statementControls(row)) {
-        if (control.kind == Kind::EditBox)
-            boxes << control.name;
-    }
-    clearInputs(window, boxes);
-}
-
-std::vector<ControlDesign> rowControls(const Row& row)
-{
-    std::vector<ControlDesign> controls{row.title};
-    append(controls, statementControls(row));
-    const ButtonDesign& clear = row.clearButton;
-    if (!clear.name.isEmpty()) {
-        controls.push_back(pushButton(clear.name, clear.caption, clear.rect,
-                                      [&row](Window& window) { clearRow(window, row); }));
-    }
-    const ButtonDesign& output = row.outputButton;
-    controls.push_back(pushButton(output.name, output.caption, output.rect,
-                                  [&row](Window& window) { outputStatement(window, row); }));
-    controls.push_back(groupBox(row.group, kOutputGroupCaption, row.groupRect));
-    controls.push_back(outputBox(row.outputBox, row.group, row.outputRect));
-    return controls;
-}
-
-const std::array<Row, 4>& rows()
-{
-    static const std::array<Row, 4> all{{
-        {
-            // Add infusion recipe.
-            .title = titleLabel("标签6", "注魔添加配方", {8, 8, 78, 32}),
-            .head = {
+    const ComponentList components{
+        {"编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框10", "编辑框9", "编辑框8", "编辑框7",
+         "编辑框14", "编辑框13", "编辑框12", "编辑框11", "编辑框18", "编辑框17", "编辑框16",
+         "编辑框15"},
+        {"标签8", "标签9", "标签10", "标签20", "标签13", "标签12", "标签11", "标签21", "标签16",
+         "标签15", "标签14", "标签22", "标签19", "标签18", "标签17"},
+        {432, 520, 608, 696},
+        {513, 601, 689},
+        777,
+        {40, 72, 104, 136},
+    };
+    return {
+        .title = titleLabel("标签6", "注魔添加配方", {8, 8, 78, 32}),
+        .statement = withComponents(
+            {
                 fragment("标签1", "mods.thaumcraft.Infusion.addRecipe(", {0, 40, 216, 24}),
                 fragment("标签2", "\"", {211, 32, 8, 24}),
                 inputBox("编辑框1", {216, 40, 80, 20}),
@@ -152,18 +89,8 @@ const std::array<Row, 4>& rows()
                 fragment("标签5", ",", {418, 41, 8, 24}),
                 fragment("标签7", "[", {424, 40, 8, 24}),
             },
-            .list = {
-                {"编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框10", "编辑框9", "编辑框8",
-                 "编辑框7", "编辑框14", "编辑框13", "编辑框12", "编辑框11", "编辑框18", "编辑框17",
-                 "编辑框16", "编辑框15"},
-                {"标签8", "标签9", "标签10", "标签20", "标签13", "标签12", "标签11", "标签21",
-                 "标签16", "标签15", "标签14", "标签22", "标签19", "标签18", "标签17"},
-                {432, 520, 608, 696},
-                {513, 601, 689},
-                777,
-                {40, 72, 104, 136},
-            },
-            .tail = {
+            components,
+            {
                 fragment("标签23", "]", {776, 136, 8, 24}),
                 fragment("标签24", ",", {785, 137, 8, 24}),
                 fragment("标签26", "\"", {792, 128, 8, 24}),
@@ -176,48 +103,61 @@ const std::array<Row, 4>& rows()
                 fragment("标签29", ",", {1033, 137, 8, 24}),
                 digitsBox("编辑框22", {1040, 136, 24, 20}),
                 fragment("标签30", ");", {1064, 136, 16, 24}),
-            },
-            .clearButton = {"按钮2", "清空内容", {24, 104, 64, 48}},
-            .outputButton = {"按钮1", "输出语句", {344, 104, 64, 48}},
-            .group = "分组框2",
-            .groupRect = {0, 160, 1152, 48},
-            .outputBox = "编辑框23",
-            .outputRect = {8, 16, 1136, 24},
-            .required = {{"编辑框1", "请输入绑定的研究！"}, {"编辑框2", "请输入核心物品！"}},
+            }),
+        .separators = separators(components),
+        .checks = {missing("编辑框1", "请输入绑定的研究！"), missing("编辑框2", "请输入核心物品！")},
+        .blankOutputOnFailure = true,
+        .outputButton = {"按钮1", {344, 104, 64, 48}},
+        .clear = {ClearKind::AskFirst, {"按钮2", {24, 104, 64, 48}}},
+        .output = {"分组框2", {0, 160, 1152, 48}, "编辑框23", {8, 16, 1136, 24}},
+    };
+}
+
+RowDesign removeRecipe()
+{
+    return {
+        .title = titleLabel("标签32", "移除注魔配方", {8, 216, 78, 32}),
+        .statement = {
+            fragment("标签31", "mods.thaumcraft.Infusion.removeRecipe(", {0, 248, 232, 24}),
+            inputBox("编辑框24", {232, 248, 224, 20}),
+            fragment("标签33", ");", {456, 248, 16, 24}),
         },
-        {
-            // Remove infusion recipe.
-            .title = titleLabel("标签32", "移除注魔配方", {8, 216, 78, 32}),
-            .head = {
-                fragment("标签31", "mods.thaumcraft.Infusion.removeRecipe(", {0, 248, 232, 24}),
-                inputBox("编辑框24", {232, 248, 224, 20}),
-                fragment("标签33", ");", {456, 248, 16, 24}),
-            },
-            .outputButton = {"按钮8", "输出语句", {477, 248, 85, 24}},
-            .group = "分组框1",
-            .groupRect = {0, 280, 568, 48},
-            .outputBox = "编辑框25",
-            .outputRect = {8, 16, 552, 24},
+        .outputButton = {"按钮8", {477, 248, 85, 24}},
+        .output = {"分组框1", {0, 280, 568, 48}, "编辑框25"},
+    };
+}
+
+RowDesign removeEnchantment()
+{
+    return {
+        .title = titleLabel("标签34", "移除注魔法附魔配方", {568, 216, 120, 32}),
+        .statement = {
+            fragment("标签35", "mods.thaumcraft.Infusion.removeEnchant(", {568, 248, 240, 24}),
+            inputBox("编辑框27", {808, 248, 248, 20}),
+            fragment("标签36", ");", {1057, 248, 16, 24}),
         },
-        {
-            // Remove infusion enchantment. The button covers most of the ");"
-            // label, whose caption still ends the statement.
-            .title = titleLabel("标签34", "移除注魔法附魔配方", {568, 216, 120, 32}),
-            .head = {
-                fragment("标签35", "mods.thaumcraft.Infusion.removeEnchant(", {568, 248, 240, 24}),
-                inputBox("编辑框27", {808, 248, 248, 20}),
-                fragment("标签36", ");", {1057, 248, 16, 24}),
-            },
-            .outputButton = {"按钮3", "  输出语句", {1059, 248, 85, 24}},
-            .group = "分组框3",
-            .groupRect = {568, 280, 568, 48},
-            .outputBox = "编辑框26",
-            .outputRect = {8, 16, 552, 24},
-        },
-        {
-            // Add infusion enchantment.
-            .title = titleLabel("标签38", "注魔添加配方", {8, 336, 78, 32}),
-            .head = {
+        // The button covers most of the ");" label, whose caption still ends
+        // the statement.
+        .outputButton = {"按钮3", {1059, 248, 85, 24}, "  输出语句"},
+        .output = {"分组框3", {568, 280, 568, 48}, "编辑框26"},
+    };
+}
+
+RowDesign addEnchantment()
+{
+    const ComponentList components{
+        {"编辑框39", "编辑框38", "编辑框37", "编辑框36", "编辑框35", "编辑框34", "编辑框33",
+         "编辑框32"},
+        {"标签54", "标签53", "标签52", "标签48", "标签51", "标签50", "标签49"},
+        {542, 630, 718, 806},
+        {623, 711, 799},
+        887,
+        {367, 399},
+    };
+    return {
+        .title = titleLabel("标签38", "注魔添加配方", {8, 336, 78, 32}),
+        .statement = withComponents(
+            {
                 fragment("标签37", "mods.thaumcraft.Infusion.addEnchantment(", {0, 368, 240, 24}),
                 fragment("标签40", "\"", {240, 360, 8, 24}),
                 inputBox("编辑框28", {245, 368, 80, 20}),
@@ -233,42 +173,28 @@ const std::array<Row, 4>& rows()
                 fragment("标签46", ",", {529, 369, 8, 24}),
                 fragment("标签55", "[", {534, 367, 8, 24}),
             },
-            .list = {
-                {"编辑框39", "编辑框38", "编辑框37", "编辑框36", "编辑框35", "编辑框34", "编辑框33",
-                 "编辑框32"},
-                {"标签54", "标签53", "标签52", "标签48", "标签51", "标签50", "标签49"},
-                {542, 630, 718, 806},
-                {623, 711, 799},
-                887,
-                {367, 399},
-            },
-            .tail = {fragment("标签47", "]);", {887, 400, 17, 24})},
-            .clearButton = {"按钮5", "清空内容", {24, 392, 64, 48}},
-            .outputButton = {"按钮4", "输出语句", {440, 392, 64, 48}},
-            // The group box starts left of the client area, so its left edge is cut off.
-            .group = "分组框4",
-            .groupRect = {-8, 448, 1160, 48},
-            .outputBox = "编辑框40",
-            .outputRect = {8, 16, 1144, 24},
-            .required = {
-                {"编辑框28", "请输入绑定的研究！"},
-                {"编辑框29", "请输入附魔ID！"},
-                {"编辑框30", "请输入等级上限！"},
-                {"编辑框31", "请输入源质数据！"},
-            },
+            components, {fragment("标签47", "]);", {887, 400, 17, 24})}),
+        .separators = separators(components),
+        .checks = {
+            missing("编辑框28", "请输入绑定的研究！"),
+            missing("编辑框29", "请输入附魔ID！"),
+            missing("编辑框30", "请输入等级上限！"),
+            missing("编辑框31", "请输入源质数据！"),
         },
-    }};
-    return all;
+        .blankOutputOnFailure = true,
+        .outputButton = {"按钮4", {440, 392, 64, 48}},
+        .clear = {ClearKind::AskFirst, {"按钮5", {24, 392, 64, 48}}},
+        // The group box starts left of the client area, so its left edge is cut off.
+        .output = {"分组框4", {-8, 448, 1160, 48}, "编辑框40", {8, 16, 1144, 24}},
+    };
 }
 
 } // namespace
 
 WindowDesign infusionPage()
 {
-    std::vector<ControlDesign> controls;
-    for (const Row& row : rows())
-        append(controls, rowControls(row));
-    return {"Orvandel - 神秘注魔部分", {1154, 550}, std::move(controls)};
+    return statementRowsPage("Orvandel - 神秘注魔部分", {1154, 550},
+                             {addRecipe(), removeRecipe(), removeEnchantment(), addEnchantment()});
 }
 
 } // namespace orvandel

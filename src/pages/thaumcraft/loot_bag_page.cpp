@@ -1,6 +1,6 @@
 #include "pages/thaumcraft/loot_bag_page.h"
 
-#include "compose/compose.h"
+#include "pages/shared/statement_rows.h"
 
 namespace orvandel {
 
@@ -66,47 +66,36 @@ const LootRow kRows[] = {
      "编辑框10"},
 };
 
-StatementRow lootStatement(const LootRow& row)
+RowDesign designOf(const LootRow& row)
 {
-    if (!row.addsItem()) {
-        return {{}, {row.prefix.name, row.item.name, row.end.name}, row.output,
-                Publish::OutputBoxOnly};
-    }
-    const QString title = QStringLiteral("请输入！");
-    return {
-        {{row.item.name, "请输入添加的物品！", kErrorBox, title, row.output},
-         {row.chance.name, "请输入获得物品概率！", kErrorBox, title, row.output}},
-        {row.prefix.name, row.item.name, row.comma.name, row.chance.name, row.end.name},
-        row.output,
-        Publish::OutputBoxOnly,
+    RowDesign design{
+        .title = titleLabel(row.title.name, row.titleCaption, row.title.rect),
+        .statement = {fragment(row.prefix.name, row.prefixCaption, row.prefix.rect),
+                      inputBox(row.item.name, row.item.rect)},
+        .outputButton = {row.button.name, row.button.rect},
+        .output = {row.group.name, row.group.rect, row.output, kOutputInGroup},
     };
-}
-
-void appendRow(std::vector<ControlDesign>& controls, const LootRow& row)
-{
-    controls.push_back(titleLabel(row.title.name, row.titleCaption, row.title.rect));
-    controls.push_back(fragment(row.prefix.name, row.prefixCaption, row.prefix.rect));
-    controls.push_back(inputBox(row.item.name, row.item.rect));
     if (row.addsItem()) {
-        controls.push_back(fragment(row.comma.name, ",", row.comma.rect));
-        controls.push_back(digitsBox(row.chance.name, row.chance.rect));
+        const QString title = QStringLiteral("请输入！");
+        design.statement.insert(design.statement.end(),
+                                {fragment(row.comma.name, ",", row.comma.rect),
+                                 digitsBox(row.chance.name, row.chance.rect)});
+        design.checks = {{row.item.name, "请输入添加的物品！", kErrorBox, title},
+                         {row.chance.name, "请输入获得物品概率！", kErrorBox, title}};
+        design.blankOutputOnFailure = true;
     }
-    controls.push_back(fragment(row.end.name, ");", row.end.rect));
-    controls.push_back(pushButton(row.button.name, "输出语句", row.button.rect, [&row](Window& window) {
-        produceStatement(window, lootStatement(row));
-    }));
-    controls.push_back(groupBox(row.group.name, kOutputGroupCaption, row.group.rect));
-    controls.push_back(outputBox(row.output, row.group.name, kOutputInGroup));
+    design.statement.push_back(fragment(row.end.name, ");", row.end.rect));
+    return design;
 }
 
 } // namespace
 
 WindowDesign lootBagPage()
 {
-    std::vector<ControlDesign> controls;
+    std::vector<RowDesign> rows;
     for (const LootRow& row : kRows)
-        appendRow(controls, row);
-    return {"Orvandel - 神秘藏宝袋部分", {916, 397}, std::move(controls)};
+        rows.push_back(designOf(row));
+    return statementRowsPage("Orvandel - 神秘藏宝袋部分", {916, 397}, rows);
 }
 
 } // namespace orvandel

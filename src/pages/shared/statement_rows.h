@@ -1,0 +1,104 @@
+#pragma once
+
+// A statement row described once: its title, the controls of its statement
+// in statement order, the rules and checks its output button runs, its
+// buttons and its output box. The row's controls and both button handlers
+// are built from that one description, so every page writes only its rows.
+
+#include "compose/compose.h"
+#include "toolkit/design.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace orvandel {
+
+// One piece of a row's statement and the control that shows it: a fragment
+// label, an input box or a combo box; or a fixed text no control shows.
+// Both constructors are implicit, so a statement reads as a plain list.
+struct StatementPart {
+    StatementPart(ControlDesign control) : piece(control.name), control(std::move(control)) {}
+    StatementPart(Piece fixed) : piece(std::move(fixed)) {}
+
+    Piece piece;
+    std::optional<ControlDesign> control;
+};
+
+struct ButtonPlace {
+    QString name;
+    QRect rect;
+    QString caption{}; // empty: the button's usual caption
+};
+
+inline const QString kOutputButtonCaption = QStringLiteral("输出语句");
+inline const QString kClearButtonCaption = QStringLiteral("清空内容");
+
+enum class ClearKind {
+    None,    // the row has no clear button
+    AskFirst, // blanks once the user confirms
+    AtOnce,   // blanks without asking
+};
+
+// The clear button blanks the row's input boxes in statement order (combo
+// boxes keep their pick), then the output box if it says so.
+struct ClearButton {
+    ClearKind kind = ClearKind::None;
+    ButtonPlace place{};
+    bool includesOutputBox = false;
+};
+
+inline const QRect kOutputBoxRect{8, 16, 552, 24};
+
+// The output group box and the box inside it.
+struct OutputPlace {
+    QString group;
+    QRect groupRect;
+    QString box;
+    QRect boxRect = kOutputBoxRect;
+    InputMode mode = InputMode::ReadOnly; // Normal: the box takes typing too
+};
+
+// Something the output click does besides checking, run just before the
+// check at `beforeCheck` (the number of checks: after the last one).
+struct ExtraStep {
+    std::size_t beforeCheck;
+    Handler action;
+};
+
+// Which of the two buttons comes first in the row's tab order.
+enum class ButtonOrder { ClearThenOutput, OutputThenClear };
+// Where the buttons stand in the row's tab order.
+enum class ButtonsStand { AfterStatement, AfterTitle };
+
+struct RowDesign {
+    ControlDesign title;
+    std::vector<StatementPart> statement;
+    // Set at each output click before anything else, so the commas show this
+    // click's list even when a check then stops the click.
+    std::vector<Separator> separators{};
+    std::vector<Check> checks{}; // run in order; the first failure ends the click
+    bool blankOutputOnFailure = false; // a failed check also empties the output box
+    std::vector<ExtraStep> extraSteps{};
+    Publish variant = Publish::OutputBoxOnly;
+    ButtonPlace outputButton;
+    ClearButton clear{};
+    ButtonOrder buttonOrder = ButtonOrder::ClearThenOutput;
+    ButtonsStand buttonsStand = ButtonsStand::AfterStatement;
+    OutputPlace output;
+};
+
+// The row's controls in design order (which is the tab order): title,
+// statement, buttons, output group box and output box; the buttons where
+// `buttonsStand` puts them.
+void appendRow(std::vector<ControlDesign>& controls, const RowDesign& row);
+
+// A window made of statement rows alone, in the given order.
+WindowDesign statementRowsPage(const QString& title, QSize outerSize,
+                               const std::vector<RowDesign>& rows);
+
+} // namespace orvandel

@@ -300,6 +300,37 @@ private slots:
         QCOMPARE(readText(*w, "编辑框17"), QString());
     }
 
+    // The mana box settles as the click takes the focus from it: the click
+    // sees the settled text, not what was typed.
+    void manaSettlesWhenTheButtonTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("statement"); // empty: the mana check fails
+        QTest::newRow("leading zeros") << "007" << "mods.botania.ManaInfusion.addInfusion(<o>,<i>,7);";
+        QTest::newRow("zero") << "0" << QString();
+        QTest::newRow("beyond 32 bits") << "99999999999"
+                                        << "mods.botania.ManaInfusion.addInfusion(<o>,<i>,2147483647);";
+    }
+    void manaSettlesWhenTheButtonTakesTheFocus()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, statement);
+        MessageRecorder boxes;
+        auto w = openPage(botaniaPage());
+        fill(*w, {{"编辑框15", "<o>"}, {"编辑框16", "<i>"}});
+        type(*w, "编辑框17", typed); // the focus stays in the box
+        QCOMPARE(readText(*w, "编辑框17"), typed);
+        click(*w, "按钮7");
+        QCOMPARE(readText(*w, "编辑框18"), statement);
+        if (statement.isEmpty()) {
+            QCOMPARE(boxes.shown(), QList<ShownMessage>{kMissing});
+            QCOMPARE(clipboard(), kBefore);
+        } else {
+            QCOMPARE(boxes.shown(), QList<ShownMessage>{kCopied});
+            QCOMPARE(clipboard(), statement);
+        }
+    }
+
     void clearButtons_data()
     {
         QTest::addColumn<QString>("clear");

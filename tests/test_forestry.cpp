@@ -242,9 +242,15 @@ private slots:
         click(*w, "按钮1");
         const QString statement = readText(*w, "编辑框15");
         QCOMPARE(statement, QString("mods.forestry.Carpenter.addRecipe(7,7,[7,7,7,7,7,7,7,7,7],7,7*7);"));
+        QStringList blanked; // in the order the boxes empty
+        for (const QString& box : rowBoxes) {
+            connect(w->controlAs<QLineEdit>(box), &QLineEdit::textChanged, this,
+                    [&blanked, box] { blanked << box; });
+        }
         click(*w, "按钮2");
         QCOMPARE(boxes.shown(), QList<ShownMessage>{});
         QCOMPARE(textsOf(*w, rowBoxes), QStringList(14, ""));
+        QCOMPARE(blanked, rowBoxes); // by their numbers, 编辑框1 to 编辑框14
         QCOMPARE(readText(*w, "编辑框15"), statement);
         QCOMPARE(readText(*w, "编辑框16"), QString("<other row>"));
         click(*w, "按钮1");

@@ -178,13 +178,28 @@ RowDesign removal(const RemovalRow& row)
     };
 }
 
+// The carpenter clear button blanks its boxes by their numbers, 编辑框1 to
+// 编辑框14, rather than in the order the statement reads them.
+void blankCarpenterBoxesByNumber(WindowDesign& design)
+{
+    QStringList boxes;
+    for (int number = 1; number <= 14; ++number)
+        boxes << QStringLiteral("编辑框%1").arg(number);
+    for (ControlDesign& control : design.controls) {
+        if (control.name == QStringLiteral("按钮2"))
+            control.event = [boxes](Window& window) { blankBoxes(window, boxes); };
+    }
+}
+
 } // namespace
 
 WindowDesign forestryPage()
 {
-    return statementRowsPage("Orvandel - Forestry", {850, 587},
-                             {carpenterAdd(), removal(kCarpenterRemove), centrifugeAdd(),
-                              removal(kCentrifugeRemove)});
+    WindowDesign design = statementRowsPage("Orvandel - Forestry", {850, 587},
+                                            {carpenterAdd(), removal(kCarpenterRemove),
+                                             centrifugeAdd(), removal(kCentrifugeRemove)});
+    blankCarpenterBoxesByNumber(design);
+    return design;
 }
 
 } // namespace orvandel

@@ -2,6 +2,7 @@
 
 #include "toolkit/edit_box.h"
 #include "toolkit/operations.h"
+#include "toolkit/push_button.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,10 +13,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
-#include "toolkit/push_button.h"
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace orvandel {
 
@@ -67,6 +69,19 @@ bool isRowTitle(const ControlDesign& design)
     return design.kind == Kind::Label && design.font.bold && design.font.pixelSize == kTitleFont.pixelSize;
 }
 
+// A caption may pad "输出语句" with spaces to sit clear of a label it covers.
+bool isOutputButton(const ControlDesign& design)
+{
+    return design.kind == Kind::Button && design.text.trimmed() == QStringLiteral("输出语句");
+}
+
+bool isOutputGroup(const WindowDesign& design, const QString& group)
+{
+    return !group.isEmpty() && std::any_of(design.controls.begin(), design.controls.end(), [&](const ControlDesign& c) {
+        return c.name == group && c.kind == Kind::GroupBox && c.text == kOutputGroupCaption;
+    });
+}
+
 // The role a screen reader names after the row title.
 QString roleOf(const ControlDesign& design)
 {
@@ -78,7 +93,7 @@ QString roleOf(const ControlDesign& design)
     case Kind::EditBox:
         return design.mode == InputMode::ReadOnly ? QStringLiteral("语句输出框") : QStringLiteral("输入框");
     case Kind::Button:
-        return design.text;
+        return design.text.trimmed();
     case Kind::GroupBox:
         return design.text;
     case Kind::ComboBox:
@@ -99,7 +114,7 @@ QString descriptionOf(const ControlDesign& design, const QString& hint)
     case Kind::EditBox:
         return design.mode == InputMode::ReadOnly ? QStringLiteral("输出的语句") : roleOf(design);
     case Kind::Button:
-        return design.text == QStringLiteral("输出语句") ? QStringLiteral("生成本行的语句")
+        return isOutputButton(design) ? QStringLiteral("生成本行的语句")
                                                      : roleOf(design);
     default:
         return roleOf(design);
@@ -225,23 +240,32 @@ void Window::wireRows(const WindowDesign& design)
         boxes.clear();
         output = nullptr;
     };
+    int rowNumber = 0; // rows may share a title; the number tells them apart
     for (const ControlDesign& control : design.controls) {
         if (isRowTitle(control)) {
             closeRow();
             row = control.text;
+            ++rowNumber;
         }
         auto* widget = qobject_cast<QWidget*>(this->control(control.name));
         if (!widget)
             continue;
+        widget->setProperty("statementRow", rowNumber); // for whoever drives the page
+        // An output box is named as one even where it also takes typing.
+        ControlDesign described = control;
+        const bool outputBox = control.kind == Kind::EditBox
+            && (control.mode == InputMode::ReadOnly || isOutputGroup(design, control.parent));
+        if (outputBox)
+            described.mode = InputMode::ReadOnly;
         const QString hint = design.hints.value(control.name);
-        widget->setAccessibleName(row + QChar(u' ') + roleOf(control));
-        widget->setAccessibleDescription(descriptionOf(control, hint));
+        widget->setAccessibleName(row + QChar(u' ') + roleOf(described));
+        widget->setAccessibleDescription(descriptionOf(described, hint));
         if (!hint.isEmpty())
             widget->setToolTip(hint);
         auto* box = qobject_cast<EditBox*>(widget);
-        if (box && box->mode() != InputMode::ReadOnly)
+        if (box && !outputBox)
             boxes << box;
-        if (control.kind == Kind::Button && control.text == QStringLiteral("输出语句"))
+        if (isOutputButton(control))
             output = qobject_cast<QAbstractButton*>(widget);
     }
     closeRow();

@@ -41,6 +41,18 @@ void pick(Window& w, const QString& item)
     QCOMPARE(combo->currentText(), item);
 }
 
+// The names of the controls that Tab reaches from `from`, one per press.
+QStringList tabbing(Window& w, const QString& from, int presses)
+{
+    w.controlAs<QWidget>(from)->setFocus();
+    QStringList reached;
+    for (int i = 0; i < presses && w.focusWidget(); ++i) {
+        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+        reached << w.focusWidget()->objectName();
+    }
+    return reached;
+}
+
 QString clipboard()
 {
     return QGuiApplication::clipboard()->text();
@@ -56,7 +68,9 @@ private slots:
 
     void opensAsDesigned()
     {
-        auto w = openPage(laserPage());
+        const WindowDesign design = laserPage();
+        QCOMPARE(design.outerSize, QSize(902, 307));
+        auto w = openPage(design);
         QCOMPARE(w->windowTitle(), QString("Orvandel - BC管道镭射器部分"));
         auto* combo = w->controlAs<QComboBox>("组合框1");
         QCOMPARE(combo->count(), 2);
@@ -75,6 +89,23 @@ private slots:
         pick(*w, "false");
         w.reset();
         QCOMPARE(readText(*openPage(laserPage()), "组合框1"), QString("true"));
+    }
+
+    // Both rows have the clear button left of the output button, and Tab
+    // reaches them in that order.
+    void tabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("reached");
+        QTest::newRow("add row") << "编辑框3" << QStringList{"按钮2", "按钮1", "编辑框6", "编辑框4"};
+        QTest::newRow("remove row") << "组合框1" << QStringList{"按钮3", "按钮4", "编辑框7"};
+    }
+    void tabFollowsTheScreen()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, reached);
+        auto w = openPage(laserPage());
+        QCOMPARE(tabbing(*w, from, reached.size()), reached);
     }
 
     void rows_data()

@@ -41,18 +41,6 @@ void pick(Window& w, const QString& item)
     QCOMPARE(combo->currentText(), item);
 }
 
-// The names of the controls that Tab reaches from `from`, one per press.
-QStringList tabbing(Window& w, const QString& from, int presses)
-{
-    w.controlAs<QWidget>(from)->setFocus();
-    QStringList reached;
-    for (int i = 0; i < presses && w.focusWidget(); ++i) {
-        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
-        reached << w.focusWidget()->objectName();
-    }
-    return reached;
-}
-
 QString clipboard()
 {
     return QGuiApplication::clipboard()->text();
@@ -105,7 +93,11 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QStringList, reached);
         auto w = openPage(laserPage());
-        QCOMPARE(tabbing(*w, from, reached.size()), reached);
+        w->controlAs<QWidget>(from)->setFocus();
+        for (const QString& next : reached) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(w->focusWidget()->objectName(), next);
+        }
     }
 
     void rows_data()

@@ -43,7 +43,9 @@ private slots:
 
     void opensAsDesigned()
     {
-        auto w = openPage(enginePage());
+        const WindowDesign design = enginePage();
+        QCOMPARE(design.outerSize, QSize(1364, 423));
+        auto w = openPage(design);
         QCOMPARE(w->windowTitle(), QString("Orvandel - BC管道引擎部分"));
         for (const QString& name : w->controlNames()) {
             auto* label = w->controlAs<QLabel>(name);
@@ -52,6 +54,30 @@ private slots:
             QCOMPARE(label->font().bold(), kRowTitles.contains(name));
             if (kRowTitles.contains(name))
                 QCOMPARE(label->font().pixelSize(), 12);
+        }
+    }
+
+    // An add row has its output button above its clear button; a removal
+    // row has its clear button to the left. Tab goes the way they stand.
+    void tabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("reached");
+        QTest::newRow("add fuel") << "编辑框3" << QStringList{"按钮2", "按钮1", "编辑框4"};
+        QTest::newRow("add coolant item") << "编辑框17" << QStringList{"按钮11", "按钮12", "编辑框14"};
+        QTest::newRow("remove fuel") << "编辑框5" << QStringList{"按钮3", "按钮4", "编辑框6"};
+        QTest::newRow("remove coolant") << "编辑框8" << QStringList{"按钮6", "按钮5", "编辑框7"};
+        QTest::newRow("remove coolant item") << "编辑框13" << QStringList{"按钮10", "按钮9", "编辑框11"};
+    }
+    void tabFollowsTheScreen()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, reached);
+        auto w = openPage(enginePage());
+        w->controlAs<QWidget>(from)->setFocus();
+        for (const QString& next : reached) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(w->focusWidget()->objectName(), next);
         }
     }
 

@@ -56,7 +56,9 @@ private slots:
 
     void opensAsDesigned()
     {
-        auto w = openPage(laserPage());
+        const WindowDesign design = laserPage();
+        QCOMPARE(design.outerSize, QSize(902, 307));
+        auto w = openPage(design);
         QCOMPARE(w->windowTitle(), QString("Orvandel - BC管道镭射器部分"));
         auto* combo = w->controlAs<QComboBox>("组合框1");
         QCOMPARE(combo->count(), 2);
@@ -75,6 +77,27 @@ private slots:
         pick(*w, "false");
         w.reset();
         QCOMPARE(readText(*openPage(laserPage()), "组合框1"), QString("true"));
+    }
+
+    // Both rows have the clear button left of the output button, and Tab
+    // reaches them in that order.
+    void tabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("reached");
+        QTest::newRow("add row") << "编辑框3" << QStringList{"按钮2", "按钮1", "编辑框6", "编辑框4"};
+        QTest::newRow("remove row") << "组合框1" << QStringList{"按钮3", "按钮4", "编辑框7"};
+    }
+    void tabFollowsTheScreen()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, reached);
+        auto w = openPage(laserPage());
+        w->controlAs<QWidget>(from)->setFocus();
+        for (const QString& next : reached) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(w->focusWidget()->objectName(), next);
+        }
     }
 
     void rows_data()

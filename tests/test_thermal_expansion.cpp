@@ -61,6 +61,29 @@ private slots:
         QVERIFY(!w->controlAs<QLabel>("标签2")->font().bold());
     }
 
+    // The Crucible add row has its buttons above its statement; the other
+    // add rows have them below or after it. Tab goes the way they stand.
+    void tabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("reached");
+        QTest::newRow("Crucible add, buttons first") << "按钮1" << QStringList{"按钮4", "编辑框9"};
+        QTest::newRow("Crucible add, then its output")
+            << "编辑框4" << QStringList{"编辑框8", "编辑框1"};
+        QTest::newRow("Furnace add") << "编辑框7" << QStringList{"按钮5", "按钮3", "编辑框10"};
+    }
+    void tabFollowsTheScreen()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, reached);
+        auto w = openPage(thermalExpansionPage());
+        w->controlAs<QWidget>(from)->setFocus();
+        for (const QString& next : reached) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(w->focusWidget()->objectName(), next);
+        }
+    }
+
     void statements_data()
     {
         QTest::addColumn<QString>("button");

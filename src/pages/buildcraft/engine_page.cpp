@@ -96,7 +96,6 @@ std::vector<RowDesign> removeRows()
             },
             .outputButton = {"按钮4", {1272, 32, 80, 32}},
             .clear = {ClearKind::AtOnce, {"按钮3", {1168, 32, 80, 32}}},
-            .buttonOrder = ButtonOrder::OutputThenClear,
             .output = {"分组框2", {696, 72, 568, 48}, "编辑框6"},
         },
         {
@@ -108,7 +107,6 @@ std::vector<RowDesign> removeRows()
             },
             .outputButton = {"按钮5", {1272, 152, 80, 32}},
             .clear = {ClearKind::AtOnce, {"按钮6", {1168, 152, 80, 32}}},
-            .buttonOrder = ButtonOrder::OutputThenClear,
             .output = {"分组框3", {696, 192, 568, 48}, "编辑框7"},
         },
         {
@@ -120,7 +118,6 @@ std::vector<RowDesign> removeRows()
             },
             .outputButton = {"按钮9", {1272, 272, 80, 32}},
             .clear = {ClearKind::AtOnce, {"按钮10", {1168, 272, 80, 32}}},
-            .buttonOrder = ButtonOrder::OutputThenClear,
             .output = {"分组框5", {696, 312, 568, 48}, "编辑框11"},
         },
     };

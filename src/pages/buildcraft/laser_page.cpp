@@ -38,7 +38,6 @@ std::vector<RowDesign> rows()
             .blankOutputOnFailure = true,
             .outputButton = {"按钮1", {216, 72, 80, 32}},
             .clear = {ClearKind::AtOnce, {"按钮2", {40, 72, 80, 32}}},
-            .buttonOrder = ButtonOrder::OutputThenClear,
             .output = {"分组框1", {320, 64, 568, 48}, "编辑框6"},
         },
         {
@@ -63,7 +62,6 @@ std::vector<RowDesign> rows()
             // Blanks its row's two boxes like the add row's clear button;
             // the pick in the combo box stays.
             .clear = {ClearKind::AtOnce, {"按钮3", {40, 224, 80, 32}}},
-            .buttonOrder = ButtonOrder::OutputThenClear,
             .output = {"分组框2", {320, 216, 568, 48}, "编辑框7"},
         },
     };

@@ -35,6 +35,7 @@ std::vector<RowDesign> machineRows()
             .variant = Publish::Clipboard,
             .outputButton = {"按钮4", {512, 24, 85, 24}},
             .clear = {.kind = ClearKind::AskFirst, .place = {"按钮1", {424, 24, 88, 24}}, .includesOutputBox = true},
+            .buttonsStand = ButtonsStand::AfterTitle, // they stand above the statement
             .output = {"分组框1", {8, 80, 624, 48}, "编辑框8", {8, 16, 608, 24}},
         },
         {

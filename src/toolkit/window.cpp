@@ -67,6 +67,12 @@ bool isRowTitle(const ControlDesign& design)
     return design.kind == Kind::Label && design.font.bold && design.font.pixelSize == kTitleFont.pixelSize;
 }
 
+// A row's output button; some captions carry leading spaces.
+bool isOutputButton(const ControlDesign& design)
+{
+    return design.kind == Kind::Button && design.text.trimmed() == QStringLiteral("输出语句");
+}
+
 // The role a screen reader names after the row title.
 QString roleOf(const ControlDesign& design)
 {
@@ -99,8 +105,7 @@ QString descriptionOf(const ControlDesign& design, const QString& hint)
     case Kind::EditBox:
         return design.mode == InputMode::ReadOnly ? QStringLiteral("输出的语句") : roleOf(design);
     case Kind::Button:
-        return design.text == QStringLiteral("输出语句") ? QStringLiteral("生成本行的语句")
-                                                     : roleOf(design);
+        return isOutputButton(design) ? QStringLiteral("生成本行的语句") : roleOf(design);
     default:
         return roleOf(design);
     }
@@ -241,7 +246,7 @@ void Window::wireRows(const WindowDesign& design)
         auto* box = qobject_cast<EditBox*>(widget);
         if (box && box->mode() != InputMode::ReadOnly)
             boxes << box;
-        if (control.kind == Kind::Button && control.text == QStringLiteral("输出语句"))
+        if (isOutputButton(control))
             output = qobject_cast<QAbstractButton*>(widget);
     }
     closeRow();

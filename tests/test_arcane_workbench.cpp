@@ -4,9 +4,12 @@
 #include "compose/compose.h"
 #include "pages/thaumcraft/arcane_workbench_page.h"
 #include "support/harness.h"
+#include "toolkit/edit_box.h"
 
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 
 using namespace orvandel;
@@ -76,6 +79,34 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page().title, QString("Orvandel - 神秘奥术工作台部分"));
         QCOMPARE(page().outerSize, QSize(883, 362));
+    }
+
+    // Only the two row titles are bold; every box takes any text except the
+    // two output boxes, which are read-only inside their "语句输出" group.
+    void looks()
+    {
+        auto w = openPage(arcaneWorkbenchPage());
+        const QStringList titles{"标签1", "标签40"};
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            const bool title = titles.contains(label->objectName());
+            QVERIFY2(label->font().bold() == title, qPrintable(label->objectName()));
+            if (title)
+                QCOMPARE(label->font().pixelSize(), 12);
+        }
+        const QStringList outputs{"编辑框14", "编辑框16"};
+        for (EditBox* box : w->findChildren<EditBox*>()) {
+            const bool output = outputs.contains(box->objectName());
+            QVERIFY2(box->mode() == (output ? InputMode::ReadOnly : InputMode::Normal),
+                     qPrintable(box->objectName()));
+            auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
+            QVERIFY2(output == (group && group->title() == "语句输出"), qPrintable(box->objectName()));
+        }
+        QCOMPARE(w->findChildren<EditBox*>().size(), 15); // there is no 编辑框3
+        for (int i = 0; i < kOpening.size(); ++i) {
+            QCOMPARE(readText(*w, kOpening.at(i)), QString("["));
+            QCOMPARE(readText(*w, kClosing.at(i)), QString("]"));
+            QVERIFY(isShown(*w, kOpening.at(i)) && isShown(*w, kClosing.at(i)));
+        }
     }
 
     void addRow_data()
@@ -206,19 +237,24 @@ private slots:
 
     void failedCheck_data()
     {
+        QTest::addColumn<bool>("shapeless");
         QTest::addColumn<QStringList>("emptied"); // head boxes blanked before the click
         QTest::addColumn<QString>("message");
         QTest::newRow("nothing filled: the first check only")
-            << QStringList{"编辑框1", "编辑框2", "编辑框4"} << "成品值不能为空！";
-        QTest::newRow("product and aspects") << QStringList{"编辑框2", "编辑框4"} << "成品不能为空！";
-        QTest::newRow("aspects") << QStringList{"编辑框4"} << "元素不能为空！";
+            << false << QStringList{"编辑框1", "编辑框2", "编辑框4"} << "成品值不能为空！";
+        QTest::newRow("product and aspects") << false << QStringList{"编辑框2", "编辑框4"} << "成品不能为空！";
+        QTest::newRow("aspects") << false << QStringList{"编辑框4"} << "元素不能为空！";
+        QTest::newRow("shapeless: research key") << true << QStringList{"编辑框1"} << "成品值不能为空！";
     }
     void failedCheck()
     {
+        QFETCH(bool, shapeless);
         QFETCH(QStringList, emptied);
         QFETCH(QString, message);
         MessageRecorder boxes;
         auto w = openPage(arcaneWorkbenchPage());
+        if (shapeless)
+            click(*w, "按钮3");
         fillHead(*w);
         fillSlots(*w, kExampleSlots);
         click(*w, "按钮1");
@@ -229,10 +265,12 @@ private slots:
         click(*w, "按钮1");
         QCOMPARE(boxes.shown(), (QList<ShownMessage>{{message, "请输入值！", kErrorBox}}));
         QCOMPARE(readText(*w, "编辑框14"), QString());
-        // The empty-slot rule still ran.
+        // The empty-slot rule still ran, in the row's mode.
         QCOMPARE(readText(*w, "编辑框6"), QString("null"));
         QCOMPARE(readText(*w, "标签15"), QString());
         QCOMPARE(readText(*w, "标签16"), QString());
+        QCOMPARE(readText(*w, "标签11"), QString(shapeless ? "" : "["));
+        QCOMPARE(readText(*w, "标签10"), QString(shapeless ? "" : "]"));
     }
 
     void clearBlanksAtOnceAndKeepsTheResearchKey()

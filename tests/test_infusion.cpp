@@ -228,6 +228,41 @@ private slots:
         QCOMPARE(boxes.shown(), QList<ShownMessage>{});
     }
 
+    // Enter in a box does what its row's output button does, also in the row
+    // whose button caption starts with spaces.
+    void enterInABoxRunsItsRow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("outputBox");
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("add recipe") << "编辑框22" << "编辑框23"
+                                    << "mods.thaumcraft.Infusion.addRecipe(\"R\",<core>,[],\"\",*,7);";
+        QTest::newRow("remove recipe") << "编辑框24" << "编辑框25"
+                                       << "mods.thaumcraft.Infusion.removeRecipe(7);";
+        QTest::newRow("remove enchantment") << "编辑框27" << "编辑框26"
+                                            << "mods.thaumcraft.Infusion.removeEnchant(7);";
+        QTest::newRow("add enchantment") << "编辑框32" << "编辑框40"
+                                         << "mods.thaumcraft.Infusion.addEnchantment(\"R\",21,3,\"A\",[,7]);";
+    }
+    void enterInABoxRunsItsRow()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, outputBox);
+        QFETCH(QString, statement);
+        MessageRecorder boxes;
+        auto w = openPage(infusionPage());
+        fill(*w, rowFacts("recipe").required);
+        fill(*w, rowFacts("enchantment").required);
+        type(*w, box, "7");
+        QTest::keyClick(w->controlAs<QWidget>(box), Qt::Key_Return);
+        QCOMPARE(readText(*w, outputBox), statement);
+        for (const QString& other : QStringList{"编辑框23", "编辑框25", "编辑框26", "编辑框40"}) {
+            if (other != outputBox)
+                QCOMPARE(readText(*w, other), QString());
+        }
+        QCOMPARE(boxes.shown(), QList<ShownMessage>{});
+    }
+
     // Component k holds "<ck>"; the list must skip the empty ones without a
     // stray comma wherever it crosses the end of a grid line.
     void componentList_data()

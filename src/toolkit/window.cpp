@@ -114,8 +114,7 @@ QString descriptionOf(const ControlDesign& design, const QString& hint)
     case Kind::EditBox:
         return design.mode == InputMode::ReadOnly ? QStringLiteral("输出的语句") : roleOf(design);
     case Kind::Button:
-        return isOutputButton(design) ? QStringLiteral("生成本行的语句")
-                                                     : roleOf(design);
+        return isOutputButton(design) ? QStringLiteral("生成本行的语句") : roleOf(design);
     default:
         return roleOf(design);
     }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -59,6 +60,38 @@ private slots:
         auto w = openPage(fixture());
         type(*w, box, typed);
         QCOMPARE(readText(*w, box), kept);
+    }
+
+    // A key or an input method can deliver several characters at once; the
+    // filter takes them one by one.
+    void severalCharactersAtOnce_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("inputMethod");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("key, mixed") << "数字" << false << "1a2" << "12";
+        QTest::newRow("input method, mixed") << "整数" << true << "-3x4" << "-34";
+        QTest::newRow("input method, full-width digits") << "数字" << true << "１２" << "";
+        QTest::newRow("input method, normal box") << "普通" << true << "物品a" << "物品a";
+    }
+    void severalCharactersAtOnce()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, inputMethod);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        auto w = openPage(fixture());
+        auto* edit = w->controlAs<QLineEdit>(box);
+        edit->setFocus();
+        if (inputMethod) {
+            QInputMethodEvent event;
+            event.setCommitString(typed);
+            QApplication::sendEvent(edit, &event);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, Qt::NoModifier);
+        }
+        QCOMPARE(edit->text(), kept);
     }
 
     void pastingPassesTheDigitsFilter()

@@ -44,28 +44,35 @@ private slots:
     void removeRow_data()
     {
         QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("clipboardAfter");
         QTest::addColumn<QList<ShownMessage>>("messages");
-        QTest::newRow("item") << "<mod:item_a>" << "recipes.remove(<mod:item_a>);"
+        QTest::newRow("item") << "<mod:item_a>" << false << "recipes.remove(<mod:item_a>);"
                               << "recipes.remove(<mod:item_a>);" << QList<ShownMessage>{kCopied};
-        QTest::newRow("a space is a value") << " " << "recipes.remove( );" << "recipes.remove( );"
-                                            << QList<ShownMessage>{kCopied};
-        QTest::newRow("quotes as typed") << "\"a\" b" << "recipes.remove(\"a\" b);"
+        QTest::newRow("a space is a value") << " " << false << "recipes.remove( );"
+                                            << "recipes.remove( );" << QList<ShownMessage>{kCopied};
+        QTest::newRow("quotes as typed") << "\"a\" b" << false << "recipes.remove(\"a\" b);"
                                          << "recipes.remove(\"a\" b);" << QList<ShownMessage>{kCopied};
-        QTest::newRow("empty") << "" << "old" << "before"
+        QTest::newRow("pasted lines: the first") << "<a:b>\r\n<c:d>" << true << "recipes.remove(<a:b>);"
+                                                << "recipes.remove(<a:b>);" << QList<ShownMessage>{kCopied};
+        QTest::newRow("empty") << "" << false << "old" << "before"
                                << QList<ShownMessage>{{"请先填写。", "信息：", kNotice}};
     }
     void removeRow()
     {
         QFETCH(QString, item);
+        QFETCH(bool, pasted);
         QFETCH(QString, output);
         QFETCH(QString, clipboardAfter);
         QFETCH(QList<ShownMessage>, messages);
         MessageRecorder boxes;
         auto w = openPage(craftingTablePage());
         writeText(*w, "编辑框2", "old");
-        type(*w, "编辑框1", item);
+        if (pasted)
+            paste(*w, "编辑框1", item);
+        else
+            type(*w, "编辑框1", item);
         click(*w, "按钮1");
         QCOMPARE(readText(*w, "编辑框2"), output);
         QCOMPARE(clipboard(), clipboardAfter);
@@ -165,6 +172,14 @@ private slots:
         QCOMPARE(readText(*w, "编辑框4"), QString("null"));
         QCOMPARE(readText(*w, "编辑框3"), QString("<o>"));
         QVERIFY(readText(*w, "编辑框13").startsWith("recipes.addShaped(*"));
+        // The next click recomputes the brackets from the slot boxes.
+        writeText(*w, "编辑框4", "");
+        click(*w, "按钮2");
+        QCOMPARE(readText(*w, "编辑框13"),
+                 QString("recipes.addShaped(<o>*,[null,[null],[null],[null],[null],[null],[null],"
+                         "[null],[null]]);"));
+        QCOMPARE(readText(*w, "标签11"), QString());
+        QCOMPARE(readText(*w, "标签15"), QString("["));
     }
 
     void clearAddRow_data()

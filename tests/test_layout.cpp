@@ -57,6 +57,7 @@ private slots:
         auto w = buildWindow(design);
         const QRect client(QPoint(0, 0), clientSizeFor(design));
         QCOMPARE(w->clientArea()->size(), client.size());
+        QCOMPARE(w->size() + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide), design.outerSize);
         const QString windowName = design.title.section(" - ", -1);
         for (const QString& name : w->controlNames()) {
             auto* widget = qobject_cast<QWidget*>(w->control(name));

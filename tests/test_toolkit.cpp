@@ -6,9 +6,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace orvandel;
 using namespace orvandel::testing;
@@ -56,6 +60,38 @@ private slots:
         auto w = openPage(fixture());
         type(*w, box, typed);
         QCOMPARE(readText(*w, box), kept);
+    }
+
+    // A key or an input method can deliver several characters at once; the
+    // filter takes them one by one.
+    void severalCharactersAtOnce_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("inputMethod");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("key, mixed") << "数字" << false << "1a2" << "12";
+        QTest::newRow("input method, mixed") << "整数" << true << "-3x4" << "-34";
+        QTest::newRow("input method, full-width digits") << "数字" << true << "１２" << "";
+        QTest::newRow("input method, normal box") << "普通" << true << "物品a" << "物品a";
+    }
+    void severalCharactersAtOnce()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, inputMethod);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        auto w = openPage(fixture());
+        auto* edit = w->controlAs<QLineEdit>(box);
+        edit->setFocus();
+        if (inputMethod) {
+            QInputMethodEvent event;
+            event.setCommitString(typed);
+            QApplication::sendEvent(edit, &event);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, typed, Qt::NoModifier);
+        }
+        QCOMPARE(edit->text(), kept);
     }
 
     void pastingPassesTheDigitsFilter()
@@ -166,6 +202,83 @@ private slots:
         showMessage("b", kErrorBox, "请输入值！");
         QCOMPARE(boxes.shown(), (QList<ShownMessage>{{"a", "信息：", kNotice},
                                                      {"b", "请输入值！", kErrorBox}}));
+    }
+
+    // The real box, not the recorder: its title, icon, buttons and modality,
+    // and the answer that the button pressed (or closing it) gives.
+    void realMessageBox_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("press"); // a button's caption, or "close"
+        QTest::addColumn<Answer>("answer");
+        const QStringList ok{"确定"};
+        const QStringList okCancel{"确定", "取消"};
+        QTest::newRow("notice") << int(kNotice) << QString() << "信息：" << int(QMessageBox::NoIcon)
+                                << ok << "确定" << Answer::Ok;
+        QTest::newRow("error with title") << int(kErrorBox) << "请输入值！" << "请输入值！"
+                                          << int(QMessageBox::Critical) << ok << "确定" << Answer::Ok;
+        QTest::newRow("confirmation OK") << int(kConfirmation) << "请确认" << "请确认"
+                                         << int(QMessageBox::Question) << okCancel << "确定" << Answer::Ok;
+        QTest::newRow("confirmation Cancel") << int(kConfirmation) << "请确认" << "请确认"
+                                             << int(QMessageBox::Question) << okCancel << "取消"
+                                             << Answer::Cancel;
+        QTest::newRow("confirmation closed") << int(kConfirmation) << "请确认" << "请确认"
+                                             << int(QMessageBox::Question) << okCancel << "close"
+                                             << Answer::Cancel;
+    }
+    void realMessageBox()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        QFETCH(QString, shownTitle);
+        QFETCH(int, icon);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, press);
+        QFETCH(Answer, answer);
+        auto w = openPage(fixture()); // a window the box must block too
+        struct Seen {
+            bool found = false;
+            QString title, text;
+            int icon = -1;
+            QStringList buttons;
+            Qt::WindowModality modality = Qt::NonModal;
+            bool owned = true;
+        } seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            seen = {true, box->windowTitle(), box->text(), int(box->icon()), {},
+                    box->windowModality(), box->parentWidget() != nullptr};
+            QAbstractButton* toPress = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                seen.buttons << button->text();
+                if (button->text() == press)
+                    toPress = button;
+            }
+            if (toPress)
+                toPress->click();
+            else
+                box->close();
+        });
+        const Answer given = showMessage("文本", style, title);
+        QVERIFY(seen.found);
+        QCOMPARE(seen.title, shownTitle);
+        QCOMPARE(seen.text, QString("文本"));
+        QCOMPARE(seen.icon, icon);
+        seen.buttons.sort();
+        buttons.sort();
+        QCOMPARE(seen.buttons, buttons);
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        QVERIFY(!seen.owned);
+        QCOMPARE(given, answer);
     }
 
     void draggableWindowFollowsTheMouse()

@@ -80,35 +80,48 @@ QString EditBox::normalisedInteger(const QString& text)
     return value == 0 ? QString() : QString::number(value);
 }
 
-bool EditBox::refusesTyped(const QString& typed) const
+QString EditBox::keptOfTyped(const QString& typed) const
 {
     if (mode_ != InputMode::DigitsOnly && mode_ != InputMode::Integer)
-        return false;
+        return typed;
+    QString kept;
     for (QChar c : typed) {
-        if (c.isPrint() && !isDigitOrMinus(c))
-            return true;
+        if (!c.isPrint() || isDigitOrMinus(c))
+            kept += c;
     }
-    return false;
+    return kept;
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-    if (!shortcut && refusesTyped(event->text())) {
-        event->accept();
+    const QString typed = event->text();
+    const QString kept = keptOfTyped(typed);
+    if (shortcut || kept == typed) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    // Each refused character goes; the others of the same key still count.
+    event->accept();
+    QString digits;
+    for (QChar c : kept) {
+        if (isDigitOrMinus(c))
+            digits += c;
+    }
+    if (!digits.isEmpty() && !isReadOnly())
+        insert(digits);
 }
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (refusesTyped(event->commitString())) {
-        QInputMethodEvent stripped(QString(), {});
-        QLineEdit::inputMethodEvent(&stripped);
+    const QString kept = keptOfTyped(event->commitString());
+    if (kept == event->commitString()) {
+        QLineEdit::inputMethodEvent(event);
         return;
     }
-    QLineEdit::inputMethodEvent(event);
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
 }
 
 void EditBox::normalise()

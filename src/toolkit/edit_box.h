@@ -30,7 +30,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool refusesTyped(const QString& typed) const;
+    // What a digits-only or integer box keeps of typed text: every character
+    // but the printable ones other than 0-9 and '-'.
+    QString keptOfTyped(const QString& typed) const;
 
     InputMode mode_;
 };

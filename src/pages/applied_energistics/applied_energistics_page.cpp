@@ -58,6 +58,17 @@ RowDesign removeRecipe()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    return {
+        {"编辑框9", "中间输入物品（必填）"},
+        {"编辑框1", "上方压印模板（留空则为 null）"},
+        {"编辑框2", "下方压印模板（留空则为 null）"},
+        {"编辑框3", "输出物品（留空则为 null）"},
+        {"编辑框5", "要删除配方的输出物品（必填）"},
+    };
+}
+
 } // namespace
 
 WindowDesign appliedEnergisticsPage()
@@ -65,6 +76,7 @@ WindowDesign appliedEnergisticsPage()
     WindowDesign design = statementRowsPage("Orvandel - Applied Energistics 2", {591, 317},
                                             {addRecipe(), removeRecipe()});
     design.draggableByClientArea = true;
+    design.hints = boxHints();
     return design;
 }
 

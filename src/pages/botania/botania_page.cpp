@@ -143,13 +143,34 @@ RowDesign manaInfusionRemove()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    QHash<QString, QString> hints{
+        {"编辑框7", "酿造名称"},
+        {"编辑框11", "输出物品（必填）"},
+        {"编辑框10", "输入物品，多个用逗号分隔"},
+        {"编辑框15", "输出物品（必填）"},
+        {"编辑框16", "输入物品（必填）"},
+        {"编辑框17", "所需魔力（整数，必填）"},
+        {"编辑框21", "要删除的酿造名称（必填）"},
+        {"编辑框13", "要删除交易的输出物品（必填）"},
+        {"编辑框19", "要删除配方的输出物品（必填）"},
+    };
+    // The brewing ingredients, in list order.
+    numberUnhintedBoxes(hints, brewingAdd(), QStringLiteral("第%1种材料"));
+    return hints;
+}
+
 } // namespace
 
 WindowDesign botaniaPage()
 {
-    return statementRowsPage("Orvandel - Botania", {1231, 493},
-                             {brewingAdd(), elvenTradeAdd(), manaInfusionAdd(), brewingRemove(),
-                              elvenTradeRemove(), manaInfusionRemove()});
+    WindowDesign design = statementRowsPage("Orvandel - Botania", {1231, 493},
+                                            {brewingAdd(), elvenTradeAdd(), manaInfusionAdd(),
+                                             brewingRemove(), elvenTradeRemove(),
+                                             manaInfusionRemove()});
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

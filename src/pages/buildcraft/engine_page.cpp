@@ -123,6 +123,23 @@ std::vector<RowDesign> removeRows()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    return {
+        {"编辑框1", "燃料液体（必填）"},
+        {"编辑框2", "RF 值（必填）"},
+        {"编辑框3", "燃烧时间（必填）"},
+        {"编辑框12", "冷却液液体（必填）"},
+        {"编辑框10", "冷却温度（必填）"},
+        {"编辑框16", "固体物品（必填）"},
+        {"编辑框15", "融化成的液体（必填）"},
+        {"编辑框17", "液体量（必填）"},
+        {"编辑框5", "要删除的燃料液体"},
+        {"编辑框8", "要删除的冷却液液体"},
+        {"编辑框13", "要删除的固体物品"},
+    };
+}
+
 } // namespace
 
 WindowDesign enginePage()
@@ -130,7 +147,9 @@ WindowDesign enginePage()
     std::vector<RowDesign> rows = addRows();
     std::vector<RowDesign> removals = removeRows();
     rows.insert(rows.end(), removals.begin(), removals.end());
-    return statementRowsPage("Orvandel - BC管道引擎部分", {1364, 423}, rows);
+    WindowDesign design = statementRowsPage("Orvandel - BC管道引擎部分", {1364, 423}, rows);
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

@@ -67,11 +67,24 @@ std::vector<RowDesign> rows()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    return {
+        {"编辑框1", "输出物品（必填）"},
+        {"编辑框2", "所需 RF 能量（必填）"},
+        {"编辑框3", "输入物品，多个用逗号分隔（必填）"},
+        {"编辑框4", "要删除配方的输出物品（必填）"},
+        {"编辑框5", "该配方的输入物品，多个用逗号分隔（必填）"},
+    };
+}
+
 } // namespace
 
 WindowDesign laserPage()
 {
-    return statementRowsPage("Orvandel - BC管道镭射器部分", {902, 307}, rows());
+    WindowDesign design = statementRowsPage("Orvandel - BC管道镭射器部分", {902, 307}, rows());
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

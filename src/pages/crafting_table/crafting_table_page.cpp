@@ -71,6 +71,17 @@ void clearAddRow(Window& window)
                          "编辑框9", "编辑框10", "编辑框11", "编辑框12", "编辑框13", "编辑框14"});
 }
 
+QHash<QString, QString> boxHints()
+{
+    QHash<QString, QString> hints = gridHints(kGrid, QStringLiteral("（留空则为 null）"));
+    hints.insert({
+        {"编辑框1", "要删除其合成的物品，如 <minecraft:stone>（必填）"},
+        {"编辑框3", "输出物品，如 <minecraft:stone>"},
+        {"编辑框14", "输出数量（仅数字）"},
+    });
+    return hints;
+}
+
 } // namespace
 
 WindowDesign craftingTablePage()
@@ -98,7 +109,9 @@ WindowDesign craftingTablePage()
         groupBox("分组框2", kOutputGroupCaption, {16, 256, 568, 48}),
         outputBox("编辑框13", "分组框2", {8, 16, 552, 24}),
     });
-    return {"Orvandel", {606, 355}, std::move(controls)};
+    WindowDesign design{"Orvandel", {606, 355}, std::move(controls)};
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

@@ -191,6 +191,25 @@ void blankCarpenterBoxesByNumber(WindowDesign& design)
     }
 }
 
+QHash<QString, QString> boxHints()
+{
+    QHash<QString, QString> hints{
+        {"编辑框1", "加工时间（仅数字，必填）"},
+        {"编辑框2", "所需流体（必填）"},
+        {kBetweenGridAndProduct, "包装盒物品（留空则为 null）"},
+        {"编辑框13", "成品物品（必填）"},
+        {"编辑框14", "成品数量（仅数字，必填）"},
+        {"编辑框16", "要删除配方的成品"},
+        {"编辑框18", "产物，多个用逗号分隔"},
+        {"编辑框19", "输入物品"},
+        {"编辑框20", "加工时间（仅数字，必填）"},
+        {"编辑框22", "要删除配方的输入物品"},
+    };
+    for (std::size_t i = 0; i < kGrid.size(); ++i)
+        hints.insert(kGrid[i].box, QStringLiteral("第%1格物品（留空则为 null）").arg(i + 1));
+    return hints;
+}
+
 } // namespace
 
 WindowDesign forestryPage()
@@ -199,6 +218,7 @@ WindowDesign forestryPage()
                                             {carpenterAdd(), removal(kCarpenterRemove),
                                              centrifugeAdd(), removal(kCentrifugeRemove)});
     blankCarpenterBoxesByNumber(design);
+    design.hints = boxHints();
     return design;
 }
 

@@ -29,4 +29,12 @@ std::array<QString, 9> labelsAfterSlots(const GridDesign& grid)
     return labels;
 }
 
+QHash<QString, QString> gridHints(const GridDesign& grid, const QString& note)
+{
+    QHash<QString, QString> hints;
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        hints.insert(grid[i].box, QStringLiteral("第%1格物品").arg(i + 1) + note);
+    return hints;
+}
+
 } // namespace orvandel

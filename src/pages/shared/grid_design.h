@@ -30,4 +30,7 @@ void appendGridControls(std::vector<ControlDesign>& controls, const GridDesign& 
 std::array<Slot, 9> gridSlots(const GridDesign& grid);
 std::array<QString, 9> labelsAfterSlots(const GridDesign& grid);
 
+// "第N格物品" for slot N, followed by `note`.
+QHash<QString, QString> gridHints(const GridDesign& grid, const QString& note = {});
+
 } // namespace orvandel

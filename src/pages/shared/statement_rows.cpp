@@ -113,6 +113,16 @@ void appendRow(std::vector<ControlDesign>& controls, const RowDesign& row)
     controls.push_back(outputBoxOf(row.output));
 }
 
+void numberUnhintedBoxes(QHash<QString, QString>& hints, const RowDesign& row,
+                         const QString& format)
+{
+    int number = 0;
+    for (const StatementPart& part : row.statement) {
+        if (part.control && part.control->kind == Kind::EditBox && !hints.contains(part.control->name))
+            hints.insert(part.control->name, format.arg(++number));
+    }
+}
+
 WindowDesign statementRowsPage(const QString& title, QSize outerSize,
                                const std::vector<RowDesign>& rows)
 {

@@ -97,6 +97,11 @@ struct RowDesign {
 // `buttonsStand` puts them.
 void appendRow(std::vector<ControlDesign>& controls, const RowDesign& row);
 
+// Gives the row's input boxes that have no hint yet a numbered one, in
+// statement order: `format` takes the number as %1, as in "第%1个成分".
+void numberUnhintedBoxes(QHash<QString, QString>& hints, const RowDesign& row,
+                         const QString& format);
+
 // A window made of statement rows alone, in the given order.
 WindowDesign statementRowsPage(const QString& title, QSize outerSize,
                                const std::vector<RowDesign>& rows);

@@ -89,6 +89,18 @@ RowDesign removeRow()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    QHash<QString, QString> hints = gridHints(kGrid);
+    hints.insert({
+        {"编辑框1", "研究名称（必填）"},
+        {"编辑框2", "成品物品（必填）"},
+        {"编辑框4", "所需要素（必填）"},
+        {"编辑框15", "要删除配方的成品（必填）"},
+    });
+    return hints;
+}
+
 } // namespace
 
 WindowDesign arcaneWorkbenchPage()
@@ -121,7 +133,9 @@ WindowDesign arcaneWorkbenchPage()
     });
     // Row 2: remove arcane recipe.
     appendRow(controls, removeRow());
-    return {"Orvandel - 神秘奥术工作台部分", {883, 362}, std::move(controls)};
+    WindowDesign design{"Orvandel - 神秘奥术工作台部分", {883, 362}, std::move(controls)};
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

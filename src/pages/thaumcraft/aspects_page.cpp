@@ -96,6 +96,18 @@ RowDesign designOf(const AspectRow& row)
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    QHash<QString, QString> hints;
+    for (const AspectRow& row : kRows) {
+        const bool entity = row.headCaption.contains(QStringLiteral("Entity("));
+        hints.insert(row.item.name, entity ? QStringLiteral("实体名称（必填）")
+                                           : QStringLiteral("物品，如 <minecraft:stone>（必填）"));
+        hints.insert(row.aspects.name, QStringLiteral("要素列表（必填）"));
+    }
+    return hints;
+}
+
 } // namespace
 
 WindowDesign aspectsPage()
@@ -103,7 +115,9 @@ WindowDesign aspectsPage()
     std::vector<RowDesign> rows;
     for (const AspectRow& row : kRows)
         rows.push_back(designOf(row));
-    return statementRowsPage("Orvandel - 神秘要素部分", {1154, 410}, rows);
+    WindowDesign design = statementRowsPage("Orvandel - 神秘要素部分", {1154, 410}, rows);
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

@@ -59,11 +59,25 @@ RowDesign removeRecipe()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    return {
+        {"编辑框1", "研究名称（必填）"},
+        {"编辑框2", "成品物品（必填）"},
+        {"编辑框3", "投入坩埚的物品（必填）"},
+        {"编辑框4", "所需要素（必填）"},
+        {"编辑框6", "要删除配方的成品"},
+    };
+}
+
 } // namespace
 
 WindowDesign cruciblePage()
 {
-    return statementRowsPage("Orvandel - 神秘坩埚部分", {612, 316}, {addRecipe(), removeRecipe()});
+    WindowDesign design = statementRowsPage("Orvandel - 神秘坩埚部分", {612, 316},
+                                            {addRecipe(), removeRecipe()});
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

@@ -189,12 +189,37 @@ RowDesign addEnchantment()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    QHash<QString, QString> hints{
+        {"编辑框1", "研究名称（必填）"},
+        {"编辑框2", "核心物品（必填）"},
+        {"编辑框19", "所需要素"},
+        {"编辑框20", "成品物品"},
+        {"编辑框21", "成品数量（仅数字）"},
+        {"编辑框22", "不稳定度（仅数字）"},
+        {"编辑框24", "要删除配方的成品"},
+        {"编辑框27", "要删除的附魔ID"},
+        {"编辑框28", "研究名称（必填）"},
+        {"编辑框29", "附魔ID（必填）"},
+        {"编辑框30", "等级上限（必填）"},
+        {"编辑框31", "所需要素（必填）"},
+    };
+    // The components of both lists, in reading order.
+    numberUnhintedBoxes(hints, addRecipe(), QStringLiteral("第%1个成分"));
+    numberUnhintedBoxes(hints, addEnchantment(), QStringLiteral("第%1个成分"));
+    return hints;
+}
+
 } // namespace
 
 WindowDesign infusionPage()
 {
-    return statementRowsPage("Orvandel - 神秘注魔部分", {1154, 550},
-                             {addRecipe(), removeRecipe(), removeEnchantment(), addEnchantment()});
+    WindowDesign design = statementRowsPage(
+        "Orvandel - 神秘注魔部分", {1154, 550},
+        {addRecipe(), removeRecipe(), removeEnchantment(), addEnchantment()});
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

@@ -88,6 +88,20 @@ RowDesign designOf(const LootRow& row)
     return design;
 }
 
+QHash<QString, QString> boxHints()
+{
+    QHash<QString, QString> hints;
+    for (const LootRow& row : kRows) {
+        if (row.addsItem()) {
+            hints.insert(row.item.name, QStringLiteral("要添加的物品（必填）"));
+            hints.insert(row.chance.name, QStringLiteral("获得该物品的概率（仅数字，必填）"));
+        } else {
+            hints.insert(row.item.name, QStringLiteral("要移除的物品"));
+        }
+    }
+    return hints;
+}
+
 } // namespace
 
 WindowDesign lootBagPage()
@@ -95,7 +109,9 @@ WindowDesign lootBagPage()
     std::vector<RowDesign> rows;
     for (const LootRow& row : kRows)
         rows.push_back(designOf(row));
-    return statementRowsPage("Orvandel - 神秘藏宝袋部分", {916, 397}, rows);
+    WindowDesign design = statementRowsPage("Orvandel - 神秘藏宝袋部分", {916, 397}, rows);
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

@@ -148,11 +148,47 @@ std::vector<RowDesign> machineRows()
     };
 }
 
+QHash<QString, QString> boxHints()
+{
+    const QString energy = QStringLiteral("所需能量 RF");
+    const QString input = QStringLiteral("输入物品");
+    const QString output = QStringLiteral("输出物品");
+    const QString removed = QStringLiteral("要删除配方的输入物品");
+    const QString required = QStringLiteral("（必填）");
+    return {
+        {"编辑框9", energy},
+        {"编辑框11", input},
+        {"编辑框2", QStringLiteral("输出液体")},
+        {"编辑框4", QStringLiteral("液体量（mB）")},
+        {"编辑框1", removed},
+        {"编辑框5", energy},
+        {"编辑框6", input},
+        {"编辑框7", output},
+        {"编辑框12", removed + required},
+        {"编辑框14", energy},
+        {"编辑框15", input},
+        {"编辑框16", output},
+        {"编辑框17", QStringLiteral("副产物")},
+        {"编辑框18", QStringLiteral("副产物概率")},
+        {"编辑框20", removed + required},
+        {"编辑框22", energy},
+        {"编辑框23", QStringLiteral("第一种输入物品")},
+        {"编辑框24", QStringLiteral("第二种输入物品")},
+        {"编辑框25", output},
+        {"编辑框26", QStringLiteral("副产物")},
+        {"编辑框28", QStringLiteral("要删除配方的第一种输入物品")},
+        {"编辑框29", QStringLiteral("要删除配方的第二种输入物品")},
+    };
+}
+
 } // namespace
 
 WindowDesign thermalExpansionPage()
 {
-    return statementRowsPage("Orvandel - Thermal Expansion", {1221, 563}, machineRows());
+    WindowDesign design = statementRowsPage("Orvandel - Thermal Expansion", {1221, 563},
+                                            machineRows());
+    design.hints = boxHints();
+    return design;
 }
 
 } // namespace orvandel

@@ -1,8 +1,9 @@
 // The baseline the benchmark compares Orvandel with: the smallest Qt 6
 // Widgets program that shows a window with a label, built the same way.
 //   orvandel-baseline --probe-startup   prints the monotonic time of its first paint
-//   orvandel-baseline --probe-memory    prints resident memory after start and
-//                                       after 12,000 openings and closings of a window
+//   orvandel-baseline --probe-memory    prints resident memory after start, after
+//                                       the first 12 openings and closings of a
+//                                       window, and after 1,000 more rounds of 12
 #include "probe.h"
 
 #include <QApplication>
@@ -23,17 +24,23 @@ int main(int argc, char* argv[])
         return app.exec();
     }
     window.show();
-    settle();
-    const long atStart = residentKiB();
-    for (int i = 0; i < kMemoryCycles * kWindowsPerCycle; ++i) {
-        auto* page = new QLabel(QStringLiteral("page"));
-        page->setAttribute(Qt::WA_DeleteOnClose);
-        page->show();
-        QCoreApplication::processEvents();
-        page->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    settle();
-    std::printf("%ld %ld\n", atStart, residentKiB());
+    MemoryReadings readings;
+    readings.atStart = residentKiBAtRest();
+    const auto openAndClose = [] {
+        for (int i = 0; i < kWindowsPerCycle; ++i) {
+            auto* page = new QLabel(QStringLiteral("page"));
+            page->setAttribute(Qt::WA_DeleteOnClose);
+            page->show();
+            QCoreApplication::processEvents();
+            page->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    openAndClose();
+    readings.afterFirstRound = residentKiBAtRest();
+    for (int cycle = 0; cycle < kMemoryCycles; ++cycle)
+        openAndClose();
+    readings.afterAllRounds = residentKiBAtRest();
+    printReadings(readings);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 inline constexpr int kMemoryCycles = 1000;
@@ -45,6 +46,28 @@ inline void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// Resident memory at rest, after the C library has handed freed heap pages
+// back: what is left is what the program holds, not what it once held.
+inline long residentKiBAtRest()
+{
+    settle();
+    malloc_trim(0);
+    return residentKiB();
+}
+
+// Resident memory after start, after the first round of openings (which
+// loads fonts, glyphs and style caches once) and after all the rounds.
+struct MemoryReadings {
+    long atStart = 0;
+    long afterFirstRound = 0;
+    long afterAllRounds = 0;
+};
+
+inline void printReadings(const MemoryReadings& m)
+{
+    std::printf("%ld %ld %ld\n", m.atStart, m.afterFirstRound, m.afterAllRounds);
 }
 
 // Prints the monotonic time of the first paint of any widget and ends the

@@ -63,11 +63,6 @@ void addEveryWindow(bool withSplash)
     }
 }
 
-bool isRecipePage(const QString& window)
-{
-    return window != "main window" && window != "splash" && !window.startsWith("关于");
-}
-
 bool isOutputBox(const EditBox* box)
 {
     const auto* group = qobject_cast<const QGroupBox*>(box->parentWidget());
@@ -273,12 +268,12 @@ private slots:
         }
     }
 
-    void escapeClosesARecipePageOnly_data() { addEveryWindow(false); }
-    void escapeClosesARecipePageOnly()
+    // Escape closes any page opened from the menu, as its close button
+    // would, and never the main window.
+    void escapeClosesAPageNotTheMainWindow_data() { addEveryWindow(false); }
+    void escapeClosesAPageNotTheMainWindow()
     {
         QFETCH(QString, window);
-        if (!isRecipePage(window) && window != "main window")
-            return; // the author page is closed like a recipe page; checked below
         if (window == "main window") {
             const std::unique_ptr<Window> main = openPage(designNamed(window));
             QTest::keyClick(main->controlAs<QWidget>("编辑框1"), Qt::Key_Escape);

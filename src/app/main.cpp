@@ -6,6 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvandel.Orvandel"));
     orvandel::applyDefaultAppearance();
     // The splash closes while the main window is still hidden: that must
     // not end the program.

@@ -74,11 +74,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QStringList, reached);
         auto w = openPage(enginePage());
-        w->controlAs<QWidget>(from)->setFocus();
-        for (const QString& next : reached) {
-            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
-            QCOMPARE(w->focusWidget()->objectName(), next);
-        }
+        checkTabReaches(*w, from, reached);
     }
 
     void rows_data()

@@ -77,11 +77,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QStringList, reached);
         auto w = openPage(thermalExpansionPage());
-        w->controlAs<QWidget>(from)->setFocus();
-        for (const QString& next : reached) {
-            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
-            QCOMPARE(w->focusWidget()->objectName(), next);
-        }
+        checkTabReaches(*w, from, reached);
     }
 
     void statements_data()

@@ -72,4 +72,15 @@ bool isShown(const Window& window, const QString& control)
     return widget && widget->isVisibleTo(const_cast<Window*>(&window));
 }
 
+void checkTabReaches(Window& window, const QString& from, const QStringList& reached)
+{
+    auto* start = window.controlAs<QWidget>(from);
+    QVERIFY2(start, qPrintable(from));
+    start->setFocus();
+    for (const QString& next : reached) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window.focusWidget()->objectName(), next);
+    }
+}
+
 } // namespace orvandel::testing

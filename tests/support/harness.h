@@ -47,4 +47,8 @@ void focusThrough(Window& window, const QString& box);
 
 bool isShown(const Window& window, const QString& control);
 
+// Puts the focus on `from`, then presses Tab once per name and checks that
+// the focus reaches each named control in turn.
+void checkTabReaches(Window& window, const QString& from, const QStringList& reached);
+
 } // namespace orvandel::testing

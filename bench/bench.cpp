@@ -52,20 +52,29 @@ QString program(const char* name)
     return QCoreApplication::applicationDirPath() + "/" + name;
 }
 
-// Microseconds from the child's start to its first paint.
-std::vector<double> startupSamples(const QString& path, int runs)
+// Milliseconds from the child's start to its first paint, or -1.
+double startupSample(const QString& path)
 {
-    std::vector<double> samples;
+    QProcess child;
+    const long long started = monotonicMicroseconds();
+    child.start(path, {"--probe-startup"});
+    child.waitForFinished(30000);
+    const long long painted = child.readAllStandardOutput().trimmed().toLongLong();
+    return painted > started ? double(painted - started) / 1000.0 : -1;
+}
+
+// Start-up of both programs, run in turns so that whatever else the machine
+// does weighs on both alike.
+std::pair<std::vector<double>, std::vector<double>> startupSamples(int runs)
+{
+    std::vector<double> orvandel, baseline;
     for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        const long long started = monotonicMicroseconds();
-        child.start(path, {"--probe-startup"});
-        child.waitForFinished(30000);
-        const long long painted = child.readAllStandardOutput().trimmed().toLongLong();
-        if (painted > started)
-            samples.push_back(double(painted - started) / 1000.0);
+        if (const double ms = startupSample(program("orvandel-bench")); ms >= 0)
+            orvandel.push_back(ms);
+        if (const double ms = startupSample(program("orvandel-baseline")); ms >= 0)
+            baseline.push_back(ms);
     }
-    return samples;
+    return {orvandel, baseline};
 }
 
 void addLeaves(QMenu* menu, std::vector<QAction*>& leaves)
@@ -278,8 +287,9 @@ int main(int argc, char* argv[])
     const bool quick = mode == "--quick";
 
     std::printf("Orvandel benchmark, platform %s\n", qPrintable(QGuiApplication::platformName()));
-    const Stats orv = statsOf(startupSamples(program("orvandel-bench"), quick ? 3 : 15));
-    const Stats base = statsOf(startupSamples(program("orvandel-baseline"), quick ? 3 : 15));
+    const auto [orvSamples, baseSamples] = startupSamples(quick ? 5 : 41);
+    const Stats orv = statsOf(orvSamples);
+    const Stats base = statsOf(baseSamples);
     std::printf("Process start to first paint (ms)   median       p99\n");
     std::printf("  %-34s %9.1f %9.1f\n", "Orvandel (splash)", orv.median, orv.p99);
     std::printf("  %-34s %9.1f %9.1f\n", "baseline (minimal Qt window)", base.median, base.p99);

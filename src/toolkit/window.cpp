@@ -136,7 +136,9 @@ Window::Window(const WindowDesign& design)
     int top = 0;
     if (!design.menu.empty()) {
         addMenu(design.menu);
-        top = menuBar_->sizeHint().height();
+        // The design's height, whatever the font would ask for, so that the
+        // window keeps its designed outer size.
+        top = kMenuBarHeight;
         menuBar_->setGeometry(0, 0, clientSizeFor(design).width(), top);
     }
     client_ = new QWidget(this);

@@ -176,6 +176,42 @@ private slots:
         QCOMPARE(window->controlAs<QWidget>(where.last())->toolTip(), hint);
     }
 
+    // A hint that says "必填" belongs to exactly the boxes a check requires,
+    // and one that says "留空则为 null" to boxes the click fills with null:
+    // with every other box filled, leave one empty and click its row.
+    void hintsTellTheTruth_data() { addEveryWindow(false); }
+    void hintsTellTheTruth()
+    {
+        QFETCH(QString, window);
+        QStringList names;
+        const std::unique_ptr<Window> asDesigned = buildNamed(window);
+        for (EditBox* box : inputBoxes(*asDesigned))
+            names << box->objectName();
+        for (const QString& name : names) {
+            const std::unique_ptr<Window> page = openPage(designNamed(window));
+            for (EditBox* box : inputBoxes(*page))
+                box->setText(box->mode() == InputMode::Normal ? "x" : "1");
+            for (QComboBox* list : page->findChildren<QComboBox*>())
+                list->setCurrentIndex(0);
+            auto* box = page->controlAs<EditBox>(name);
+            box->clear();
+            QAbstractButton* output = nullptr;
+            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+                if (button->text().trimmed() == "输出语句" && rowOf(button) == rowOf(box))
+                    output = button;
+            }
+            QVERIFY2(output, qPrintable(name));
+            MessageRecorder messages;
+            output->click();
+            const bool stopped = std::any_of(messages.shown().begin(), messages.shown().end(),
+                                             [](const ShownMessage& m) { return m.text != "已粘贴文本！"; });
+            const QString hint = box->toolTip();
+            QVERIFY2(stopped == hint.contains("必填"), qPrintable(name + ": " + hint));
+            if (hint.contains("留空则为 null"))
+                QVERIFY2(box->text() == "null", qPrintable(name + ": " + hint));
+        }
+    }
+
     void everyControlHasANameAndDescription_data() { addEveryWindow(true); }
     void everyControlHasANameAndDescription()
     {
@@ -185,8 +221,10 @@ private slots:
             auto* widget = page->controlAs<QWidget>(name);
             if (!widget)
                 continue; // a timer
-            QVERIFY2(widget->accessibleName().contains(QChar(u' ')), qPrintable(name));
-            QVERIFY2(!widget->accessibleName().startsWith(QChar(u' ')), qPrintable(name));
+            // "<row title> <role>", neither part empty.
+            const QString spoken = widget->accessibleName();
+            const qsizetype gap = spoken.lastIndexOf(QChar(u' '));
+            QVERIFY2(gap > 0 && gap < spoken.size() - 1, qPrintable(name + ": " + spoken));
             QVERIFY2(!widget->accessibleDescription().isEmpty(), qPrintable(name));
         }
     }
@@ -285,7 +323,11 @@ private slots:
         bool closedByEscape = false;
         QTimer::singleShot(0, [&] {
             page = QApplication::activeModalWidget();
-            QVERIFY(page);
+            if (!page) { // fail, without leaving the page's loop waiting
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    top->close();
+                return;
+            }
             const QList<EditBox*> boxes = page->findChildren<EditBox*>();
             QWidget* target = boxes.isEmpty() ? page.data() : boxes.first();
             target->setFocus();

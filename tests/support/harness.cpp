@@ -79,6 +79,7 @@ void checkTabReaches(Window& window, const QString& from, const QStringList& rea
     start->setFocus();
     for (const QString& next : reached) {
         QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        QVERIFY2(window.focusWidget(), qPrintable("nothing has the focus instead of " + next));
         QCOMPARE(window.focusWidget()->objectName(), next);
     }
 }

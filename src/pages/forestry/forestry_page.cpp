@@ -1,5 +1,6 @@
 #include "pages/forestry/forestry_page.h"
 
+#include "pages/shared/grid_design.h"
 #include "pages/shared/statement_rows.h"
 
 #include <array>
@@ -16,6 +17,15 @@ const QString kMissingTitle = QStringLiteral("请输入数据！");
 Check missing(const QString& box, const QString& message)
 {
     return {box, message, kErrorBox, kMissingTitle};
+}
+
+// 编辑框<first> to 编辑框<last>, by number.
+QStringList boxesNumbered(int first, int last)
+{
+    QStringList boxes;
+    for (int number = first; number <= last; ++number)
+        boxes << QStringLiteral("编辑框%1").arg(number);
+    return boxes;
 }
 
 // --- Carpenter add -------------------------------------------------------
@@ -96,7 +106,8 @@ RowDesign carpenterAdd()
         .extraSteps = {{2, [](Window& window) { fillEmptyWithNull(window, nullFilledBoxes()); }}},
         .outputButton = {"按钮1", {48, 80, 80, 48}},
         // Blanks the fourteen input boxes without asking; the statement stays.
-        .clear = {ClearKind::AtOnce, {"按钮2", {224, 80, 80, 48}}},
+        // Blanked by their numbers, not in the order the statement reads them.
+        .clear = {ClearKind::AtOnce, {"按钮2", {224, 80, 80, 48}}, false, boxesNumbered(1, 14)},
         .buttonOrder = ButtonOrder::OutputThenClear,
         .output = {"分组框1", {0, 136, 568, 48}, "编辑框15"},
     };
@@ -178,19 +189,6 @@ RowDesign removal(const RemovalRow& row)
     };
 }
 
-// The carpenter clear button blanks its boxes by their numbers, 编辑框1 to
-// 编辑框14, rather than in the order the statement reads them.
-void blankCarpenterBoxesByNumber(WindowDesign& design)
-{
-    QStringList boxes;
-    for (int number = 1; number <= 14; ++number)
-        boxes << QStringLiteral("编辑框%1").arg(number);
-    for (ControlDesign& control : design.controls) {
-        if (control.name == QStringLiteral("按钮2"))
-            control.event = [boxes](Window& window) { blankBoxes(window, boxes); };
-    }
-}
-
 QHash<QString, QString> boxHints()
 {
     QHash<QString, QString> hints{
@@ -206,7 +204,7 @@ QHash<QString, QString> boxHints()
         {"编辑框22", "要删除配方的输入物品"},
     };
     for (std::size_t i = 0; i < kGrid.size(); ++i)
-        hints.insert(kGrid[i].box, QStringLiteral("第%1格物品（留空则为 null）").arg(i + 1));
+        hints.insert(kGrid[i].box, gridSlotHint(i + 1) + QStringLiteral("（留空则为 null）"));
     return hints;
 }
 
@@ -217,7 +215,6 @@ WindowDesign forestryPage()
     WindowDesign design = statementRowsPage("Orvandel - Forestry", {850, 587},
                                             {carpenterAdd(), removal(kCarpenterRemove),
                                              centrifugeAdd(), removal(kCentrifugeRemove)});
-    blankCarpenterBoxesByNumber(design);
     design.hints = boxHints();
     return design;
 }

@@ -29,11 +29,16 @@ std::array<QString, 9> labelsAfterSlots(const GridDesign& grid)
     return labels;
 }
 
+QString gridSlotHint(std::size_t slot)
+{
+    return QStringLiteral("第%1格物品").arg(slot);
+}
+
 QHash<QString, QString> gridHints(const GridDesign& grid, const QString& note)
 {
     QHash<QString, QString> hints;
     for (std::size_t i = 0; i < grid.size(); ++i)
-        hints.insert(grid[i].box, QStringLiteral("第%1格物品").arg(i + 1) + note);
+        hints.insert(grid[i].box, gridSlotHint(i + 1) + note);
     return hints;
 }
 

@@ -30,7 +30,10 @@ void appendGridControls(std::vector<ControlDesign>& controls, const GridDesign& 
 std::array<Slot, 9> gridSlots(const GridDesign& grid);
 std::array<QString, 9> labelsAfterSlots(const GridDesign& grid);
 
-// "第N格物品" for slot N, followed by `note`.
+// "第N格物品": what slot N (from 1, in reading order) of any grid holds.
+QString gridSlotHint(std::size_t slot);
+
+// The slot hint for each slot of the grid, followed by `note`.
 QHash<QString, QString> gridHints(const GridDesign& grid, const QString& note = {});
 
 } // namespace orvandel

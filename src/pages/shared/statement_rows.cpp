@@ -51,9 +51,9 @@ OutputClick outputClickOf(const RowDesign& row)
 // Only what the user typed goes: a combo box keeps its pick.
 QStringList clearListOf(const RowDesign& row)
 {
-    QStringList boxes;
+    QStringList boxes = row.clear.boxes;
     for (const StatementPart& part : row.statement) {
-        if (part.control && part.control->kind == Kind::EditBox)
+        if (row.clear.boxes.isEmpty() && part.control && part.control->kind == Kind::EditBox)
             boxes << part.control->name;
     }
     if (row.clear.includesOutputBox)

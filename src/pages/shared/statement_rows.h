@@ -45,11 +45,13 @@ enum class ClearKind {
 };
 
 // The clear button blanks the row's input boxes in statement order (combo
-// boxes keep their pick), then the output box if it says so.
+// boxes keep their pick), or in the order `boxes` lists them where a page
+// lists them otherwise; then the output box if it says so.
 struct ClearButton {
     ClearKind kind = ClearKind::None;
     ButtonPlace place{};
     bool includesOutputBox = false;
+    QStringList boxes{}; // empty: the row's input boxes in statement order
 };
 
 inline const QRect kOutputBoxRect{8, 16, 552, 24};

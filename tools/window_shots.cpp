@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QPixmap>
 
 #include <cstdio>
@@ -16,22 +17,32 @@ using namespace orvandel;
 
 namespace {
 
-// File names in the order the README shows the windows.
 struct Shot {
     QString file;
     PageFactory page; // null: the main window
 };
 
+// Each menu page's file, by its menu path; a page missing here is an error.
+const QHash<QString, QString> kPageFiles{
+    {"切换/植物魔法", "botania"},
+    {"切换/神秘时代4/奥术工作台合成部分", "arcane-workbench"},
+    {"切换/神秘时代4/要素部分", "aspects"},
+    {"切换/神秘时代4/注魔部分", "infusion"},
+    {"切换/神秘时代4/坩埚部分", "crucible"},
+    {"切换/神秘时代4/藏宝袋部分", "loot-bags"},
+    {"切换/BC管道/镭射器部分", "laser"},
+    {"切换/BC管道/引擎部分", "engine"},
+    {"切换/林业", "forestry"},
+    {"切换/热力膨胀", "thermal-expansion"},
+    {"切换/应用能源2", "applied-energistics"},
+    {"关于/作者", "author"},
+};
+
 std::vector<Shot> shots()
 {
-    const QStringList files = {
-        "botania", "arcane-workbench", "aspects", "infusion", "crucible", "loot-bags",
-        "laser", "engine", "forestry", "thermal-expansion", "applied-energistics", "author",
-    };
     std::vector<Shot> list{{"splash", splashWindow}, {"main-window", nullptr}};
-    const std::vector<MenuEntry> menu = pageMenu();
-    for (std::size_t i = 0; i < menu.size() && i < std::size_t(files.size()); ++i)
-        list.push_back({files[int(i)], menu[i].page});
+    for (const MenuEntry& entry : pageMenu())
+        list.push_back({kPageFiles.value(entry.path.join('/')), entry.page});
     return list;
 }
 
@@ -62,6 +73,11 @@ int main(int argc, char* argv[])
     }
     int failures = 0;
     for (const Shot& shot : shots()) {
+        if (shot.file.isEmpty()) {
+            std::fprintf(stderr, "orvandel-window-shots: a menu page has no file name\n");
+            ++failures;
+            continue;
+        }
         const std::unique_ptr<Window> window = shot.page ? buildWindow(shot.page()) : buildMainWindow();
         const QString path = folder.filePath(shot.file + ".png");
         if (!save(*window, path)) {

@@ -26,7 +26,7 @@ struct Shot {
 const QHash<QString, QString> kPageFiles{
     {"切换/植物魔法", "botania"},
     {"切换/神秘时代4/奥术工作台合成部分", "arcane-workbench"},
-    {"切换/神秘时代4/要素部分", "aspects"},
+    {"切换/神秘时代4/要素部分", "elements"},
     {"切换/神秘时代4/注魔部分", "infusion"},
     {"切换/神秘时代4/坩埚部分", "crucible"},
     {"切换/神秘时代4/藏宝袋部分", "loot-bags"},

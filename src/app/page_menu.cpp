@@ -8,7 +8,7 @@
 #include "pages/buildcraft/laser_page.h"
 #include "pages/forestry/forestry_page.h"
 #include "pages/thaumcraft/arcane_workbench_page.h"
-#include "pages/thaumcraft/aspects_page.h"
+#include "pages/thaumcraft/elements_page.h"
 #include "pages/thaumcraft/crucible_page.h"
 #include "pages/thaumcraft/infusion_page.h"
 #include "pages/thaumcraft/loot_bag_page.h"
@@ -26,7 +26,7 @@ std::vector<MenuEntry> pageMenu()
     return {
         {{"切换", "植物魔法"}, botaniaPage},
         {{"切换", "神秘时代4", "奥术工作台合成部分"}, arcaneWorkbenchPage},
-        {{"切换", "神秘时代4", "要素部分"}, aspectsPage},
+        {{"切换", "神秘时代4", "要素部分"}, elementsPage},
         {{"切换", "神秘时代4", "注魔部分"}, infusionPage},
         {{"切换", "神秘时代4", "坩埚部分"}, cruciblePage},
         {{"切换", "神秘时代4", "藏宝袋部分"}, lootBagPage},

@@ -32,19 +32,19 @@ enum class InputMode {
     Integer,    // digits-only, normalised to a 32-bit integer when focus leaves
 };
 
-struct FontSpec {
+struct FontStyle {
     int pixelSize = 0; // 0: the window's default font
     bool bold = false;
 };
-inline constexpr FontSpec kDefaultFont{};
-inline constexpr FontSpec kTitleFont{12, true};
+inline constexpr FontStyle kDefaultFont{};
+inline constexpr FontStyle kTitleFont{12, true};
 
 struct ControlDesign {
     QString name;
     Kind kind = Kind::Label;
     QString text; // caption, initial text, or picture resource path
     QRect rect;   // relative to the client area, or to `parent`
-    FontSpec font{};
+    FontStyle font{};
     Handler event{}; // button click or timer tick
     QString parent{}; // group box holding the control; empty: the window
     InputMode mode = InputMode::Normal;

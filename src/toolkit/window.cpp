@@ -27,14 +27,14 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
     | Qt::WindowMinimizeButtonHint;
 
-void applyFont(QWidget* widget, FontSpec spec)
+void applyFont(QWidget* widget, FontStyle style)
 {
-    if (spec.pixelSize <= 0 && !spec.bold)
+    if (style.pixelSize <= 0 && !style.bold)
         return;
     QFont font = widget->font();
-    if (spec.pixelSize > 0)
-        font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+    if (style.pixelSize > 0)
+        font.setPixelSize(style.pixelSize);
+    font.setBold(style.bold);
     widget->setFont(font);
 }
 

@@ -1,4 +1,4 @@
-#include "pages/thaumcraft/aspects_page.h"
+#include "pages/thaumcraft/elements_page.h"
 
 #include "pages/shared/statement_rows.h"
 
@@ -110,7 +110,7 @@ QHash<QString, QString> boxHints()
 
 } // namespace
 
-WindowDesign aspectsPage()
+WindowDesign elementsPage()
 {
     std::vector<RowDesign> rows;
     for (const AspectRow& row : kRows)

@@ -5,6 +5,6 @@
 namespace orvandel {
 
 // Adding, setting and removing the aspects of an item or of an entity.
-WindowDesign aspectsPage();
+WindowDesign elementsPage();
 
 } // namespace orvandel

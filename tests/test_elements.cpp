@@ -1,7 +1,7 @@
-// The aspects page: six rows of one shape, head(item,"aspects"); each
+// The 要素 (aspects) page: six rows of one shape, head(item,"aspects"); each
 // clicked as a user would.
 
-#include "pages/thaumcraft/aspects_page.h"
+#include "pages/thaumcraft/elements_page.h"
 #include "support/harness.h"
 
 #include <QClipboard>
@@ -44,7 +44,7 @@ const QString kKept = QStringLiteral("an earlier statement");
 // that reads or writes another row's boxes shows in the result.
 std::unique_ptr<Window> openWithOtherRowsFilled(int mine)
 {
-    auto w = openPage(aspectsPage());
+    auto w = openPage(elementsPage());
     for (int i = 0; i < kRowCount; ++i) {
         writeText(*w, kRows[i].output, kKept);
         if (i == mine)
@@ -73,7 +73,7 @@ private slots:
 
     void windowFrame()
     {
-        const WindowDesign design = aspectsPage();
+        const WindowDesign design = elementsPage();
         QCOMPARE(design.title, QString("Orvandel - 神秘要素部分"));
         QCOMPARE(design.outerSize, QSize(1154, 410));
     }
@@ -88,7 +88,7 @@ private slots:
     {
         QFETCH(int, row);
         const Row& r = kRows[row];
-        auto w = openPage(aspectsPage());
+        auto w = openPage(elementsPage());
         auto* title = w->controlAs<QLabel>(r.title);
         QVERIFY(title);
         QCOMPARE(title->text(), r.titleCaption);
@@ -155,4 +155,4 @@ private slots:
 };
 
 QTEST_MAIN(AspectsTest)
-#include "test_aspects.moc"
+#include "test_elements.moc"

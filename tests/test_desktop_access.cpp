@@ -6,7 +6,6 @@
 #include "app/page_menu.h"
 #include "app/splash_window.h"
 #include "app/start_up.h"
-#include "pages/crafting_table/crafting_table_page.h"
 #include "support/harness.h"
 #include "toolkit/edit_box.h"
 
@@ -32,11 +31,8 @@ namespace {
 // the menu, by its menu path.
 WindowDesign designNamed(const QString& name)
 {
-    if (name == "main window") {
-        WindowDesign main = craftingTablePage();
-        main.menu = pageMenu();
-        return main;
-    }
+    if (name == "main window")
+        return mainWindowDesign();
     if (name == "splash")
         return splashWindow();
     for (const MenuEntry& entry : pageMenu()) {
@@ -88,6 +84,31 @@ QString rowOf(const QWidget* widget)
     const QString name = widget->accessibleName();
     return name.left(name.lastIndexOf(QChar(u' '))) + " #"
         + QString::number(widget->property("statementRow").toInt());
+}
+
+// The output button of the row a control stands in.
+QAbstractButton* outputButtonOf(const Window& window, const QWidget* control)
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text().trimmed() == "输出语句" && rowOf(button) == rowOf(control))
+            return button;
+    }
+    return nullptr;
+}
+
+// A control named "<menu path>|<control name>", or by its name alone on the
+// main window, with the freshly built window that holds it.
+struct Located {
+    std::unique_ptr<Window> window;
+    QWidget* control = nullptr;
+};
+
+Located locate(const QString& where)
+{
+    const QStringList parts = where.split('|');
+    Located at{buildNamed(parts.size() == 2 ? parts.first() : "main window")};
+    at.control = at.window->controlAs<QWidget>(parts.last());
+    return at;
 }
 
 // Reading order: lines from top to bottom (tops within half a box's height
@@ -171,9 +192,8 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        const QStringList where = control.split('|');
-        const std::unique_ptr<Window> window = buildNamed(where.size() == 2 ? where[0] : "main window");
-        QCOMPARE(window->controlAs<QWidget>(where.last())->toolTip(), hint);
+        const Located at = locate(control);
+        QCOMPARE(at.control->toolTip(), hint);
     }
 
     // A hint that says "必填" belongs to exactly the boxes a check requires,
@@ -195,11 +215,7 @@ private slots:
                 list->setCurrentIndex(0);
             auto* box = page->controlAs<EditBox>(name);
             box->clear();
-            QAbstractButton* output = nullptr;
-            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-                if (button->text().trimmed() == "输出语句" && rowOf(button) == rowOf(box))
-                    output = button;
-            }
+            QAbstractButton* output = outputButtonOf(*page, box);
             QVERIFY2(output, qPrintable(name));
             MessageRecorder messages;
             output->click();
@@ -248,9 +264,8 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        const QStringList where = control.split('|');
-        const std::unique_ptr<Window> window = buildNamed(where.size() == 2 ? where[0] : "main window");
-        QCOMPARE(window->controlAs<QWidget>(where.last())->accessibleName(), name);
+        const Located at = locate(control);
+        QCOMPARE(at.control->accessibleName(), name);
     }
 
     void tabMovesRowByRowInReadingOrder_data() { addEveryWindow(false); }
@@ -289,11 +304,7 @@ private slots:
         const std::unique_ptr<Window> page = openPage(designNamed(window));
         MessageRecorder messages;
         for (EditBox* box : inputBoxes(*page)) {
-            QAbstractButton* output = nullptr;
-            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-                if (button->text().trimmed() == "输出语句" && rowOf(button) == rowOf(box))
-                    output = button;
-            }
+            QAbstractButton* output = outputButtonOf(*page, box);
             QVERIFY2(output, qPrintable(box->objectName()));
             QStringList textsSeen;
             const auto seen = connect(output, &QAbstractButton::clicked, [&] { textsSeen << box->text(); });

@@ -5,7 +5,6 @@
 #include "app/page_menu.h"
 #include "app/splash_window.h"
 #include "app/start_up.h"
-#include "pages/crafting_table/crafting_table_page.h"
 #include "support/harness.h"
 
 #include <QTest>
@@ -16,13 +15,6 @@ using namespace orvandel::testing;
 Q_DECLARE_METATYPE(PageFactory)
 
 namespace {
-
-WindowDesign mainWindowDesign()
-{
-    WindowDesign design = craftingTablePage();
-    design.menu = pageMenu();
-    return design;
-}
 
 // Controls that the designs themselves place partly outside their window.
 const QStringList kPlacedOutside{

@@ -8,11 +8,16 @@
 
 namespace orvandel {
 
-std::unique_ptr<Window> buildMainWindow()
+WindowDesign mainWindowDesign()
 {
     WindowDesign design = craftingTablePage();
     design.menu = pageMenu();
-    return buildWindow(design);
+    return design;
+}
+
+std::unique_ptr<Window> buildMainWindow()
+{
+    return buildWindow(mainWindowDesign());
 }
 
 std::unique_ptr<Window> startUp()

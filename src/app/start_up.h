@@ -1,12 +1,17 @@
 #pragma once
 
+#include "toolkit/design.h"
+
 #include <memory>
 
 namespace orvandel {
 
 class Window;
 
-// The main window: the crafting-table page with the page menu.
+// The main window's design: the crafting-table page with the page menu.
+WindowDesign mainWindowDesign();
+
+// The main window, built from that design.
 std::unique_ptr<Window> buildMainWindow();
 
 // Runs the splash until it closes, then shows the main window and returns it.

@@ -3,6 +3,7 @@
 #include "app/page_menu.h"
 #include "compose/compose.h"
 #include "pages/thaumcraft/arcane_workbench_page.h"
+#include "support/grid_checks.h"
 #include "support/harness.h"
 #include "toolkit/edit_box.h"
 
@@ -24,6 +25,11 @@ const QStringList kOpening{"标签11", "标签15", "标签17", "标签23", "标�
                            "标签13", "标签29", "标签26", "标签32"};
 const QStringList kClosing{"标签10", "标签16", "标签18", "标签24", "标签21",
                            "标签31", "标签30", "标签27", "标签33"};
+
+const GridNames kGrid{
+    kSlotBoxes, kOpening, kClosing,
+    {"标签12", "标签14", "标签36", "标签22", "标签19", "标签37", "标签28", "标签25"},
+};
 
 const QString kShapedHead = "mods.thaumcraft.Arcane.addShaped(";
 const QString kShapelessHead = "mods.thaumcraft.Arcane.addShapeless(";
@@ -102,11 +108,7 @@ private slots:
             QVERIFY2(output == (group && group->title() == "语句输出"), qPrintable(box->objectName()));
         }
         QCOMPARE(w->findChildren<EditBox*>().size(), 15); // there is no 编辑框3
-        for (int i = 0; i < kOpening.size(); ++i) {
-            QCOMPARE(readText(*w, kOpening.at(i)), QString("["));
-            QCOMPARE(readText(*w, kClosing.at(i)), QString("]"));
-            QVERIFY(isShown(*w, kOpening.at(i)) && isShown(*w, kClosing.at(i)));
-        }
+        checkRowBrackets(*w, kGrid); // the form reads like the statement from the start
     }
 
     void addRow_data()
@@ -119,13 +121,13 @@ private slots:
         QTest::newRow("worked example")
             << "RESEARCH_A" << "<mod:item_a>" << "ASPECTS_A" << kExampleSlots
             << "mods.thaumcraft.Arcane.addShaped(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
-               "[[<mod:item_b>],[<mod:item_c>],[<mod:item_b>],[<mod:item_c>],[<mod:item_d>],"
-               "[<mod:item_c>],[<mod:item_b>],[<mod:item_c>],[<mod:item_b>]]);";
+               "[[<mod:item_b>,<mod:item_c>,<mod:item_b>],[<mod:item_c>,<mod:item_d>,<mod:item_c>],"
+               "[<mod:item_b>,<mod:item_c>,<mod:item_b>]]);";
         QTest::newRow("spaces and quotes as typed")
-            << " \"R\" " << " " << "a\"b, c" << QStringList{" ", "\"<x>\"", "a b", "1", "2", "3",
-                                                            "4", "5", "6"}
-            << "mods.thaumcraft.Arcane.addShaped(\" \"R\" \", ,\"a\"b, c\","
-               "[[ ],[\"<x>\"],[a b],[1],[2],[3],[4],[5],[6]]);";
+            << " R " << " <mod:item_a> " << "ordo 4, aer 2"
+            << QStringList{" <a:1>", "\"<x>\"", "<a:3> ", "1", "2", "3", "4", "5", "6"}
+            << "mods.thaumcraft.Arcane.addShaped(\" R \", <mod:item_a> ,\"ordo 4, aer 2\","
+               "[[ <a:1>,\"<x>\",<a:3> ],[1,2,3],[4,5,6]]);";
     }
     void addRow()
     {
@@ -148,51 +150,84 @@ private slots:
         QCOMPARE(readText(*w, "编辑框16"), QString("removal kept"));
     }
 
-    // Slot 5 left empty, three clicks without edits in between. The rule runs
-    // after the statement, so each click shows what the previous one left.
-    void emptySlotOverClicks_data()
+    // Shaped, the grid is written as it stands: three rows of three, an empty
+    // slot null inside its row, already in this click. Shapeless, only the
+    // slots that hold something. A second click without edits gives the same.
+    void gridStatement_data()
     {
         QTest::addColumn<bool>("shapeless");
-        QTest::addColumn<QStringList>("slotLists");   // the statement's list, click by click
-        QTest::addColumn<QStringList>("emptyOpening"); // slot 5's "[" after each click
-        QTest::addColumn<QStringList>("filledOpening"); // slot 1's "[" after each click
-        const QString shaped = "[[<mod:item_b>],[<mod:item_c>],[<mod:item_b>],[<mod:item_c>],%1,"
-                               "[<mod:item_c>],[<mod:item_b>],[<mod:item_c>],[<mod:item_b>]]";
-        QTest::newRow("shaped")
-            << false << QStringList{shaped.arg("[]"), shaped.arg("null"), shaped.arg("[null]")}
-            << QStringList{"", "[", "["} << QStringList{"[", "[", "["};
-        const QString flat = "[<mod:item_b>,<mod:item_c>,<mod:item_b>,<mod:item_c>,%1,"
-                             "<mod:item_c>,<mod:item_b>,<mod:item_c>,<mod:item_b>]";
-        QTest::newRow("shapeless stays flat")
-            << true << QStringList{flat.arg(""), flat.arg("null"), flat.arg("null")}
-            << QStringList{"", "", ""} << QStringList{"", "", ""};
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("cellsAfter"); // the slot boxes after the click
+        QTest::addColumn<QString>("commasShown");   // the slots whose "," label shows
+        const QStringList full{"<a:1>", "<a:2>", "<a:3>", "<a:4>", "<a:5>", "<a:6>", "<a:7>", "<a:8>", "<a:9>"};
+        const QString allCommas = "12345678";
+        QTest::newRow("shaped, slot 5 empty")
+            << false << QStringList{"<a:1>", "<a:2>", "<a:3>", "<a:4>", "", "<a:6>"}
+            << "mods.thaumcraft.Arcane.addShaped(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
+               "[[<a:1>,<a:2>,<a:3>],[<a:4>,null,<a:6>],[null,null,null]]);"
+            << QStringList{"<a:1>", "<a:2>", "<a:3>", "<a:4>", "null", "<a:6>", "null", "null", "null"}
+            << allCommas;
+        QTest::newRow("shapeless, slot 5 empty")
+            << true << QStringList{"<a:1>", "<a:2>", "<a:3>", "<a:4>", "", "<a:6>"}
+            << "mods.thaumcraft.Arcane.addShapeless(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
+               "[<a:1>,<a:2>,<a:3>,<a:4>,<a:6>]);"
+            << QStringList{"<a:1>", "<a:2>", "<a:3>", "<a:4>", "", "<a:6>", "", "", ""} << "1234";
+        QTest::newRow("shaped, slot 1 only")
+            << false << QStringList{"<a:1>"}
+            << "mods.thaumcraft.Arcane.addShaped(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
+               "[[<a:1>,null,null],[null,null,null],[null,null,null]]);"
+            << QStringList{"<a:1>", "null", "null", "null", "null", "null", "null", "null", "null"} << allCommas;
+        QTest::newRow("shapeless, slot 1 only")
+            << true << QStringList{"<a:1>"}
+            << "mods.thaumcraft.Arcane.addShapeless(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\",[<a:1>]);"
+            << QStringList{"<a:1>", "", "", "", "", "", "", "", ""} << "";
+        QTest::newRow("shaped, slot 9 only")
+            << false << QStringList{"", "", "", "", "", "", "", "", "<a:9>"}
+            << "mods.thaumcraft.Arcane.addShaped(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
+               "[[null,null,null],[null,null,null],[null,null,<a:9>]]);"
+            << QStringList{"null", "null", "null", "null", "null", "null", "null", "null", "<a:9>"} << allCommas;
+        QTest::newRow("shapeless, slot 9 only")
+            << true << QStringList{"", "", "", "", "", "", "", "", "<a:9>"}
+            << "mods.thaumcraft.Arcane.addShapeless(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\",[<a:9>]);"
+            << QStringList{"", "", "", "", "", "", "", "", "<a:9>"} << "";
+        QTest::newRow("shaped, full grid")
+            << false << full
+            << "mods.thaumcraft.Arcane.addShaped(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
+               "[[<a:1>,<a:2>,<a:3>],[<a:4>,<a:5>,<a:6>],[<a:7>,<a:8>,<a:9>]]);"
+            << full << allCommas;
+        QTest::newRow("shapeless, full grid")
+            << true << full
+            << "mods.thaumcraft.Arcane.addShapeless(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
+               "[<a:1>,<a:2>,<a:3>,<a:4>,<a:5>,<a:6>,<a:7>,<a:8>,<a:9>]);"
+            << full << allCommas;
+        QTest::newRow("shaped, a slot holding null stays null")
+            << false << QStringList{"", "", "", "null", "<a:5>"}
+            << "mods.thaumcraft.Arcane.addShaped(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\","
+               "[[null,null,null],[null,<a:5>,null],[null,null,null]]);"
+            << QStringList{"null", "null", "null", "null", "<a:5>", "null", "null", "null", "null"} << allCommas;
+        QTest::newRow("shapeless, a slot holding null is left out")
+            << true << QStringList{"<a:1>", "null", "", "", "", "", "", "", "null"}
+            << "mods.thaumcraft.Arcane.addShapeless(\"RESEARCH_A\",<mod:item_a>,\"ASPECTS_A\",[<a:1>]);"
+            << QStringList{"<a:1>", "null", "", "", "", "", "", "", "null"} << "";
     }
-    void emptySlotOverClicks()
+    void gridStatement()
     {
         QFETCH(bool, shapeless);
-        QFETCH(QStringList, slotLists);
-        QFETCH(QStringList, emptyOpening);
-        QFETCH(QStringList, filledOpening);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, output);
+        QFETCH(QStringList, cellsAfter);
+        QFETCH(QString, commasShown);
         MessageRecorder boxes;
         auto w = openPage(arcaneWorkbenchPage());
         if (shapeless)
             click(*w, "按钮3");
         fillHead(*w);
-        QStringList cells = kExampleSlots;
-        cells[4].clear();
         fillSlots(*w, cells);
-        const QString head = shapeless ? kShapelessHead : kShapedHead;
-        for (int i = 0; i < slotLists.size(); ++i) {
+        for (int round = 0; round < 2; ++round) {
             click(*w, "按钮1");
-            QCOMPARE(readText(*w, "编辑框14"), addStatement(head, slotLists.at(i)));
-            QCOMPARE(readText(*w, "编辑框9"), QString("null"));
-            QCOMPARE(readText(*w, "标签20"), emptyOpening.at(i));
-            QCOMPARE(readText(*w, "标签21"), QString(emptyOpening.at(i).isEmpty() ? "" : "]"));
-            QCOMPARE(readText(*w, "标签11"), filledOpening.at(i));
-            QCOMPARE(readText(*w, "标签10"), QString(filledOpening.at(i).isEmpty() ? "" : "]"));
-            // The rule sets captions only; the mode alone shows or hides brackets.
-            QCOMPARE(isShown(*w, "标签20"), !shapeless);
-            QCOMPARE(isShown(*w, "标签11"), !shapeless);
+            QCOMPARE(readText(*w, "编辑框14"), output);
+            checkGrid(*w, kGrid, shapeless, cellsAfter, commasShown);
         }
         QCOMPARE(boxes.shown(), QList<ShownMessage>{});
     }
@@ -202,49 +237,49 @@ private slots:
         MessageRecorder boxes;
         auto w = openPage(arcaneWorkbenchPage());
         fillHead(*w);
-        click(*w, "按钮1"); // every slot empty: nulls in, all brackets blanked
-        const QString written = readText(*w, "编辑框14");
-        QCOMPARE(written, addStatement(kShapedHead, "[[],[],[],[],[],[],[],[],[]]"));
-
+        fillSlots(*w, {"", "<a:2>"});
         click(*w, "按钮3");
         QCOMPARE(readText(*w, "按钮3"), QString("切换有序合成"));
         QCOMPARE(readText(*w, "标签2"), kShapelessHead);
-        for (const QString& bracket : kOpening + kClosing) {
-            QCOMPARE(readText(*w, bracket), QString());
-            QVERIFY(!isShown(*w, bracket));
-        }
+        checkBracketsHidden(*w, kGrid);
+        click(*w, "按钮1"); // one ingredient: every comma hidden
+        const QString written = readText(*w, "编辑框14");
+        QCOMPARE(written, addStatement(kShapelessHead, "[<a:2>]"));
         click(*w, "按钮3");
         QCOMPARE(readText(*w, "按钮3"), QString("切换无序合成"));
         QCOMPARE(readText(*w, "标签2"), kShapedHead);
-        for (int i = 0; i < kOpening.size(); ++i) {
-            QCOMPARE(readText(*w, kOpening.at(i)), QString("["));
-            QCOMPARE(readText(*w, kClosing.at(i)), QString("]"));
-            QVERIFY(isShown(*w, kOpening.at(i)));
-            QVERIFY(isShown(*w, kClosing.at(i)));
+        checkRowBrackets(*w, kGrid);
+        for (const QString& comma : kGrid.commas) {
+            QCOMPARE(readText(*w, comma), QString(","));
+            QVERIFY(isShown(*w, comma));
         }
         // The switch touches nothing else.
         QCOMPARE(readText(*w, "标签1"), QString("奥术工作台有序合成"));
-        QCOMPARE(readText(*w, "编辑框5"), QString("null"));
+        QCOMPARE(readText(*w, "编辑框5"), QString());
         QCOMPARE(readText(*w, "编辑框1"), QString("RESEARCH_A"));
         QCOMPARE(readText(*w, "编辑框14"), written);
         QCOMPARE(boxes.shown(), QList<ShownMessage>{});
 
         click(*w, "按钮1");
         QCOMPARE(readText(*w, "编辑框14"),
-                 addStatement(kShapedHead, "[[null],[null],[null],[null],[null],[null],[null],"
-                                           "[null],[null]]"));
+                 addStatement(kShapedHead, "[[null,<a:2>,null],[null,null,null],[null,null,null]]"));
     }
 
+    // The first failing check shows its message and blanks the output box;
+    // shaped, the empty slots already got null. Nothing else changes.
     void failedCheck_data()
     {
         QTest::addColumn<bool>("shapeless");
-        QTest::addColumn<QStringList>("emptied"); // head boxes blanked before the click
+        QTest::addColumn<QStringList>("emptied"); // boxes blanked before the click
         QTest::addColumn<QString>("message");
+        const QStringList slot2{"编辑框6"};
         QTest::newRow("nothing filled: the first check only")
-            << false << QStringList{"编辑框1", "编辑框2", "编辑框4"} << "成品值不能为空！";
-        QTest::newRow("product and aspects") << false << QStringList{"编辑框2", "编辑框4"} << "成品不能为空！";
-        QTest::newRow("aspects") << false << QStringList{"编辑框4"} << "元素不能为空！";
-        QTest::newRow("shapeless: research key") << true << QStringList{"编辑框1"} << "成品值不能为空！";
+            << false << QStringList{"编辑框1", "编辑框2", "编辑框4"} + kSlotBoxes << "成品值不能为空！";
+        QTest::newRow("product and aspects") << false << QStringList{"编辑框2", "编辑框4"} + slot2 << "成品不能为空！";
+        QTest::newRow("aspects") << false << QStringList{"编辑框4"} + slot2 << "元素不能为空！";
+        QTest::newRow("shapeless: research key") << true << QStringList{"编辑框1"} + slot2 << "成品值不能为空！";
+        QTest::newRow("shaped: no slot filled") << false << kSlotBoxes << "配方不能为空！";
+        QTest::newRow("shapeless: no slot filled") << true << kSlotBoxes << "配方不能为空！";
     }
     void failedCheck()
     {
@@ -261,16 +296,37 @@ private slots:
         QVERIFY(!readText(*w, "编辑框14").isEmpty());
         for (const QString& box : emptied)
             writeText(*w, box, QString());
-        writeText(*w, "编辑框6", QString());
         click(*w, "按钮1");
         QCOMPARE(boxes.shown(), (QList<ShownMessage>{{message, "请输入值！", kErrorBox}}));
         QCOMPARE(readText(*w, "编辑框14"), QString());
-        // The empty-slot rule still ran, in the row's mode.
+        for (int i = 0; i < kSlotBoxes.size(); ++i) {
+            const bool blanked = emptied.contains(kSlotBoxes.at(i));
+            QCOMPARE(readText(*w, kSlotBoxes.at(i)),
+                     blanked ? QString(shapeless ? "" : "null") : kExampleSlots.at(i));
+        }
+        if (shapeless)
+            checkBracketsHidden(*w, kGrid);
+        else
+            checkRowBrackets(*w, kGrid);
+        for (const QString& comma : kGrid.commas)
+            QCOMPARE(readText(*w, comma), QString(","));
+    }
+
+    // After a shaped click filled them with null, slots that hold only null
+    // are no recipe either.
+    void onlyNullSlotsAreNoRecipe()
+    {
+        MessageRecorder boxes;
+        auto w = openPage(arcaneWorkbenchPage());
+        fillHead(*w);
+        fillSlots(*w, {"<a:1>"});
+        click(*w, "按钮1");
         QCOMPARE(readText(*w, "编辑框6"), QString("null"));
-        QCOMPARE(readText(*w, "标签15"), QString());
-        QCOMPARE(readText(*w, "标签16"), QString());
-        QCOMPARE(readText(*w, "标签11"), QString(shapeless ? "" : "["));
-        QCOMPARE(readText(*w, "标签10"), QString(shapeless ? "" : "]"));
+        writeText(*w, "编辑框5", QString());
+        click(*w, "按钮1");
+        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{"配方不能为空！", "请输入值！", kErrorBox}}));
+        QCOMPARE(readText(*w, "编辑框14"), QString());
+        QCOMPARE(readText(*w, "编辑框5"), QString("null"));
     }
 
     void clearBlanksAtOnceAndKeepsTheResearchKey()
@@ -292,9 +348,7 @@ private slots:
         QCOMPARE(readText(*w, "编辑框14"), written);
         QCOMPARE(readText(*w, "按钮3"), QString("切换有序合成"));
         QCOMPARE(readText(*w, "标签2"), kShapelessHead);
-        // Captions wait for the next click: null's brackets and a filled slot's alike.
-        QCOMPARE(readText(*w, "标签20"), QString());
-        QCOMPARE(readText(*w, "标签11"), QString());
+        checkBracketsHidden(*w, kGrid);
     }
 
     void removeRow_data()

@@ -64,7 +64,7 @@ type_at 264 148 '<mod:ingot>'
 type_at 474 147 '<mod:ingot>'
 type_at 369 180 '<mod:gear>'
 at 180 236 # 输出语句
-expected='recipes.addShaped(<mod:plate>*4,[[<mod:ingot>],null,[<mod:ingot>],null,[<mod:gear>],null,null,null,null]);'
+expected='recipes.addShaped(<mod:plate>*4,[[<mod:ingot>,null,<mod:ingot>],[null,<mod:gear>,null],[null,null,null]]);'
 wait_window '^信息：$' >/dev/null || fail "no notice after publishing"
 [[ "$(clipboard)" == "$expected" ]] || fail "clipboard holds '$(clipboard)'"
 echo "xclip read the statement: $expected"

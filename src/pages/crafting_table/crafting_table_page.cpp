@@ -28,9 +28,13 @@ const GridRow& addRow()
         {"切换无序合成", "recipes.addShaped(", "添加有序合成"},
         {"切换有序合成", "recipes.addShapeless(", "添加无序合成"},
         gridSlots(kGrid),
+        labelsAfterSlots(kGrid),
     };
     return row;
 }
+
+const Check kOutputItemCheck{"编辑框3", "请先填写。", kNotice};
+const Check kEmptyGridCheck{{}, "请先填写。", kNotice};
 
 RowDesign removeRow()
 {
@@ -51,13 +55,15 @@ RowDesign removeRow()
 
 void addRecipe(Window& window)
 {
-    // The rule runs first, so this click's statement already shows "null".
-    applyEmptySlotRule(window, addRow());
-    std::vector<Piece> pieces{"标签7", "编辑框3", "标签39", "编辑框14", "标签8", "标签9"};
-    const std::vector<Piece> cells = slotPieces(addRow(), labelsAfterSlots(kGrid));
-    pieces.insert(pieces.end(), cells.begin(), cells.end());
-    pieces.emplace_back("标签34");
-    publishStatement(window, composeStatement(window, pieces), "编辑框13", Publish::Clipboard);
+    // Both checks run before anything on the page changes.
+    if (!requireInput(window, kOutputItemCheck) || !requireIngredient(window, addRow(), kEmptyGridCheck))
+        return;
+    // The count is optional: without one the output item stands alone.
+    showMark(window, "标签39", QStringLiteral("*"), !isEmptyText(readText(window, "编辑框14")));
+    fillEmptySlots(window, addRow());
+    const QString statement = composeGridStatement(
+        window, addRow(), {"标签7", "编辑框3", "标签39", "编辑框14", "标签8", "标签9"}, {"标签34"});
+    publishStatement(window, statement, "编辑框13", Publish::Clipboard);
 }
 
 void switchMode(Window& window)
@@ -73,11 +79,11 @@ void clearAddRow(Window& window)
 
 QHash<QString, QString> boxHints()
 {
-    QHash<QString, QString> hints = gridHints(kGrid, QStringLiteral("（留空则为 null）"));
+    QHash<QString, QString> hints = gridHints(kGrid, kShapedNullNote);
     hints.insert({
         {"编辑框1", "要删除其合成的物品，如 <minecraft:stone>（必填）"},
-        {"编辑框3", "输出物品，如 <minecraft:stone>"},
-        {"编辑框14", "输出数量（仅数字）"},
+        {"编辑框3", "输出物品，如 <minecraft:stone>（必填）"},
+        {"编辑框14", "输出数量（仅数字，留空则为 1 个）"},
     });
     return hints;
 }
@@ -111,6 +117,7 @@ WindowDesign craftingTablePage()
     });
     WindowDesign design{"Orvandel", {606, 355}, std::move(controls)};
     design.hints = boxHints();
+    design.onCreated = [](Window& window) { layOutGrid(window, addRow()); };
     return design;
 }
 

@@ -4,10 +4,11 @@ namespace orvandel {
 
 void appendGridControls(std::vector<ControlDesign>& controls, const GridDesign& grid)
 {
-    for (const GridSlotDesign& slot : grid) {
-        controls.push_back(fragment(slot.open, QStringLiteral("["), slot.openRect));
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const GridSlotDesign& slot = grid[i];
+        controls.push_back(fragment(slot.open, shapedOpening(i), slot.openRect));
         controls.push_back(inputBox(slot.box, slot.boxRect));
-        controls.push_back(fragment(slot.close, QStringLiteral("]"), slot.closeRect));
+        controls.push_back(fragment(slot.close, shapedClosing(i), slot.closeRect));
         if (!slot.afterRect.isEmpty())
             controls.push_back(fragment(slot.after, QStringLiteral(","), slot.afterRect));
     }

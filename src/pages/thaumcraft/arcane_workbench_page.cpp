@@ -29,37 +29,32 @@ const GridRow& addRow()
         {"切换无序合成", "mods.thaumcraft.Arcane.addShaped(", {}},
         {"切换有序合成", "mods.thaumcraft.Arcane.addShapeless(", {}},
         gridSlots(kGrid),
+        labelsAfterSlots(kGrid),
     };
     return row;
 }
 
-const StatementRow& addStatement()
-{
-    static const StatementRow row = [] {
-        const QString title = QStringLiteral("请输入值！");
-        std::vector<Piece> pieces{"标签2", "标签39", "编辑框1", "标签3", "标签4", "编辑框2",
-                                  "标签6", "标签7", "编辑框4", "标签8", "标签9", "标签35"};
-        const std::vector<Piece> cells = slotPieces(addRow(), labelsAfterSlots(kGrid));
-        pieces.insert(pieces.end(), cells.begin(), cells.end());
-        pieces.emplace_back("标签34");
-        return StatementRow{
-            {
-                {"编辑框1", "成品值不能为空！", kErrorBox, title, "编辑框14"},
-                {"编辑框2", "成品不能为空！", kErrorBox, title, "编辑框14"},
-                {"编辑框4", "元素不能为空！", kErrorBox, title, "编辑框14"},
-            },
-            std::move(pieces),
-            "编辑框14",
-        };
-    }();
-    return row;
-}
+const QString kCheckTitle = QStringLiteral("请输入值！");
+const std::vector<Check> kHeadChecks{
+    {"编辑框1", "成品值不能为空！", kErrorBox, kCheckTitle, "编辑框14"},
+    {"编辑框2", "成品不能为空！", kErrorBox, kCheckTitle, "编辑框14"},
+    {"编辑框4", "元素不能为空！", kErrorBox, kCheckTitle, "编辑框14"},
+};
+const Check kEmptyGridCheck{{}, "配方不能为空！", kErrorBox, kCheckTitle, "编辑框14"};
 
 void addRecipe(Window& window)
 {
-    produceStatement(window, addStatement());
-    // Last, and also after a failed check: the rule shows in the next statement.
-    applyEmptySlotRule(window, addRow());
+    // Shaped, empty slots show null before the checks, so a failed check
+    // leaves them filled too.
+    fillEmptySlots(window, addRow());
+    if (!requireInputs(window, kHeadChecks) || !requireIngredient(window, addRow(), kEmptyGridCheck))
+        return;
+    const QString statement = composeGridStatement(
+        window, addRow(),
+        {"标签2", "标签39", "编辑框1", "标签3", "标签4", "编辑框2", "标签6", "标签7", "编辑框4",
+         "标签8", "标签9", "标签35"},
+        {"标签34"});
+    publishStatement(window, statement, "编辑框14", Publish::OutputBoxOnly);
 }
 
 void switchMode(Window& window)
@@ -91,7 +86,7 @@ RowDesign removeRow()
 
 QHash<QString, QString> boxHints()
 {
-    QHash<QString, QString> hints = gridHints(kGrid);
+    QHash<QString, QString> hints = gridHints(kGrid, kShapedNullNote);
     hints.insert({
         {"编辑框1", "研究名称（必填）"},
         {"编辑框2", "成品物品（必填）"},
@@ -135,6 +130,7 @@ WindowDesign arcaneWorkbenchPage()
     appendRow(controls, removeRow());
     WindowDesign design{"Orvandel - 神秘奥术工作台部分", {883, 362}, std::move(controls)};
     design.hints = boxHints();
+    design.onCreated = [](Window& window) { layOutGrid(window, addRow()); };
     return design;
 }
 

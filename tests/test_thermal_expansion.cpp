@@ -31,6 +31,16 @@ void typeAll(Window& w, const QStringList& boxes, const QStringList& values)
         type(w, boxes.at(i), values.value(i));
 }
 
+// Opens the page, types 1, 2, 3 ... into the row's boxes and clicks its
+// output button.
+std::unique_ptr<Window> openAndProduce(const QString& button, const QStringList& boxes)
+{
+    auto w = openPage(thermalExpansionPage());
+    typeAll(*w, boxes, {"1", "2", "3", "4", "5", "6"});
+    click(*w, button);
+    return w;
+}
+
 QString clipboard()
 {
     return QGuiApplication::clipboard()->text();
@@ -107,23 +117,22 @@ private slots:
         QVERIFY(w->controlAs<QWidget>("按钮11")->geometry().left() > statementEnd);
     }
 
-    // What the game does with a box, as its hint says.
-    void hints_data()
+    // What the game does with a box, as its hint says (the smelter removal
+    // matches its values against the recipe's inputs in swapped order).
+    void hintsSayWhatTheGameDoes()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("smelter remove, first value") << "编辑框28" << "要删除配方的第二个输入物品（必填）";
-        QTest::newRow("smelter remove, second value") << "编辑框29" << "要删除配方的第一个输入物品（必填）";
-        QTest::newRow("smelter chance") << "编辑框31" << "副产物概率，百分比整数（填了副产物则必填）";
-        QTest::newRow("crucible liquid") << "编辑框2" << "输出液体，写作 <liquid:名称>（必填）";
-    }
-    void hints()
-    {
-        QFETCH(QString, box);
-        QFETCH(QString, hint);
         auto w = openPage(thermalExpansionPage());
-        QCOMPARE(w->controlAs<QWidget>(box)->toolTip(), hint);
-        QVERIFY(w->controlAs<QWidget>(box)->accessibleDescription().contains(hint));
+        const QList<std::pair<QString, QString>> hints{
+            {"编辑框28", "要删除配方的第二个输入物品（必填）"},
+            {"编辑框29", "要删除配方的第一个输入物品（必填）"},
+            {"编辑框31", "副产物概率，百分比整数（填了副产物则必填）"},
+            {"编辑框2", "输出液体，写作 <liquid:名称>（必填）"},
+        };
+        for (const auto& [box, hint] : hints) {
+            auto* widget = w->controlAs<QWidget>(box);
+            QCOMPARE(widget->toolTip(), hint);
+            QVERIFY2(widget->accessibleDescription().contains(hint), qPrintable(box));
+        }
     }
 
     void statements_data()
@@ -207,9 +216,7 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, commas);
         MessageRecorder shown;
-        auto w = openPage(thermalExpansionPage());
-        typeAll(*w, boxes, {"1", "2", "3", "4", "5", "6"});
-        click(*w, button);
+        auto w = openAndProduce(button, boxes);
         for (const QString& comma : commas) {
             QCOMPARE(readText(*w, comma), QString(","));
             QVERIFY(isShown(*w, comma));
@@ -257,9 +264,7 @@ private slots:
         QFETCH(QStringList, emptied);
         QFETCH(QString, output);
         MessageRecorder shown;
-        auto w = openPage(thermalExpansionPage());
-        typeAll(*w, boxes, {"1", "2", "3", "4", "5", "6"});
-        click(*w, button);
+        auto w = openAndProduce(button, boxes);
         const QString statement = readText(*w, output);
         QCOMPARE(shown.shown(), QList<ShownMessage>{kCopied});
         QVERIFY(!statement.isEmpty());

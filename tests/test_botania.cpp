@@ -131,6 +131,19 @@ private slots:
                  QString("分组框6"));
     }
 
+    // The game looks a brew up by its exact key, so the hint lists them.
+    void brewNameHintsListTheKeys()
+    {
+        auto w = openPage(botaniaPage());
+        QCOMPARE(w->controlAs<QWidget>("编辑框7")->toolTip(),
+                 QString("酿造名称（必填，区分大小写）：speed, strength, haste, healing, jumpBoost, "
+                         "regen, regenWeak, resistance, fireResistance, waterBreathing, invisibility, "
+                         "nightVision, absorption, overload, soulCross, featherfeet, emptiness, "
+                         "bloodthirst, allure, clear；装有神秘时代时还有 warpWard"));
+        QCOMPARE(w->controlAs<QWidget>("编辑框21")->toolTip(), QString("要删除的酿造名称，区分大小写（必填）"));
+        QCOMPARE(w->controlAs<QWidget>("编辑框9")->toolTip(), QString("第1种材料（至少填一种）"));
+    }
+
     void eachOpeningStartsFromTheDesign()
     {
         MessageRecorder boxes;

@@ -59,6 +59,13 @@ private slots:
     // No row of this page publishes to the clipboard.
     void cleanup() { QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore); }
 
+    // The carpenter's liquid carries its amount.
+    void liquidHint()
+    {
+        auto w = openPage(forestryPage());
+        QCOMPARE(w->controlAs<QWidget>("编辑框2")->toolTip(), QString("所需流体，写作 <liquid:名称>*mB 数（必填）"));
+    }
+
     void menuEntryOpensThePage()
     {
         PageFactory page = nullptr;

@@ -390,6 +390,16 @@ private slots:
         QCOMPARE(boxes.shown(), QList<ShownMessage>{});
     }
 
+    // The enchantment's third value is the recipe's instability; the count
+    // of a recipe's result may stay empty.
+    void hintsSayWhatTheGameDoes()
+    {
+        auto w = openPage(infusionPage());
+        QCOMPARE(w->controlAs<QWidget>("编辑框30")->toolTip(),
+                 QString("不稳定度（必填；等级上限由附魔本身决定）"));
+        QCOMPARE(w->controlAs<QWidget>("编辑框21")->toolTip(), QString("成品数量（仅数字，留空则为 1 个）"));
+    }
+
     void checks()
     {
         QFETCH(QString, row);

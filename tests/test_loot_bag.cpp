@@ -172,6 +172,16 @@ private slots:
         expectOtherRowsUntouched(*w, row);
     }
 
+    // The game weighs a bag's entries; the number is no percentage.
+    void weightHint()
+    {
+        auto w = openPage(lootBagPage());
+        for (const QString box : {"编辑框2", "编辑框5", "编辑框8"}) {
+            QCOMPARE(w->controlAs<QWidget>(box)->toolTip(),
+                     QString("该物品的权重：相对于袋中其他物品，不是百分比（仅数字，不小于 0，必填）"));
+        }
+    }
+
     void chanceBoxRefusesTypedLetters_data()
     {
         QTest::addColumn<int>("row");

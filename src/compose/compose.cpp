@@ -52,6 +52,8 @@ void showCaptionIf(Window& window, const QString& label, const QString& caption,
 
 void applySeparatorRule(Window& window, const SeparatedList& list)
 {
+    if (list.rest.empty())
+        return; // no list, or one of a single entry: no comma to set
     bool filledBefore = !isEmptyText(readText(window, list.first));
     for (const Separator& separator : list.rest) {
         const bool filled = !isEmptyText(readText(window, separator.entry));

@@ -19,8 +19,10 @@ namespace {
 const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
 const ShownMessage kNeedFirst{"第一项值不能为空!", "信息：", kErrorBox};
 const ShownMessage kNeedMode{"请先选择列表框的项目", "信息：", kErrorBox};
+const ShownMessage kNeedOutput{"请输入值！", "请输入值！", kErrorBox};
 
-const QStringList kOptionalBoxes{"编辑框1", "编辑框2", "编辑框3"};
+// The two plates, which may be null, and the output, which may not.
+const QStringList kLaterBoxes{"编辑框1", "编辑框2", "编辑框3"};
 
 // Picks a mode the way the drop-down list does; -1 leaves it unpicked.
 void pickMode(Window& w, int item)
@@ -32,15 +34,15 @@ void pickMode(Window& w, int item)
 void fillAddRow(Window& w, const QString& first, const QStringList& optional, int mode)
 {
     type(w, "编辑框9", first);
-    for (int i = 0; i < kOptionalBoxes.size(); ++i)
-        type(w, kOptionalBoxes.at(i), optional.value(i));
+    for (int i = 0; i < kLaterBoxes.size(); ++i)
+        type(w, kLaterBoxes.at(i), optional.value(i));
     pickMode(w, mode);
 }
 
 QStringList optionalTexts(const Window& w)
 {
     QStringList texts;
-    for (const QString& box : kOptionalBoxes)
+    for (const QString& box : kLaterBoxes)
         texts << readText(w, box);
     return texts;
 }
@@ -88,24 +90,28 @@ private slots:
         QTest::addColumn<QStringList>("optionalAfter");
         QTest::addColumn<QList<ShownMessage>>("messages");
         const QStringList empty{"", "", ""};
-        const QStringList nulls{"null", "null", "null"};
 
         QTest::newRow("worked example")
             << "<mod:silicon>" << QStringList{"<mod:press_a>", "", "<mod:printed_a>"} << 0
             << "mods.appeng.Inscriber.addRecipe([<mod:silicon>],<mod:press_a>,null,<mod:printed_a>,\"Inscribe\");"
             << QStringList{"<mod:press_a>", "null", "<mod:printed_a>"} << QList<ShownMessage>{kCopied};
-        QTest::newRow("first value only") << "<v>" << empty << 1
-                                          << "mods.appeng.Inscriber.addRecipe([<v>],null,null,null,\"Press\");"
-                                          << nulls << QList<ShownMessage>{kCopied};
-        QTest::newRow("typed null reads as empty") << "<v>" << nulls << 1
-                                                   << "mods.appeng.Inscriber.addRecipe([<v>],null,null,null,\"Press\");"
-                                                   << nulls << QList<ShownMessage>{kCopied};
-        QTest::newRow("spaces are values") << " " << QStringList{" ", "", ""} << 0
-                                           << "mods.appeng.Inscriber.addRecipe([ ], ,null,null,\"Inscribe\");"
-                                           << QStringList{" ", "null", "null"} << QList<ShownMessage>{kCopied};
+        // Without plates, typed or left empty, both are null.
+        const QStringList withoutPlates{"null", "null", "<o>"};
+        const QString pressed = "mods.appeng.Inscriber.addRecipe([<v>],null,null,<o>,\"Press\");";
+        QTest::newRow("no plates") << "<v>" << QStringList{"", "", "<o>"} << 1 << pressed
+                                   << withoutPlates << QList<ShownMessage>{kCopied};
+        QTest::newRow("typed null reads as empty") << "<v>" << withoutPlates << 1 << pressed
+                                                   << withoutPlates << QList<ShownMessage>{kCopied};
+        QTest::newRow("spaces are values") << " " << QStringList{" <a> ", "", " <o> "} << 0
+                                           << "mods.appeng.Inscriber.addRecipe([ ], <a> ,null, <o> ,\"Inscribe\");"
+                                           << QStringList{" <a> ", "null", " <o> "} << QList<ShownMessage>{kCopied};
         // A failed check ends the click before any "null" is written.
         QTest::newRow("no mode") << "<v>" << QStringList{"", "<b>", ""} << -1 << "old"
                                  << QStringList{"", "<b>", ""} << QList<ShownMessage>{kNeedMode};
+        QTest::newRow("no output") << "<v>" << QStringList{"<a>", "", ""} << 0 << "old"
+                                   << QStringList{"<a>", "", ""} << QList<ShownMessage>{kNeedOutput};
+        QTest::newRow("first value only") << "<v>" << empty << 1 << "old" << empty
+                                          << QList<ShownMessage>{kNeedOutput};
         QTest::newRow("no first value, mode picked") << "" << empty << 0 << "old" << empty
                                                      << QList<ShownMessage>{kNeedFirst};
         QTest::newRow("no first value, no mode: first value only") << "" << empty << -1 << "old" << empty
@@ -135,10 +141,10 @@ private slots:
     {
         MessageRecorder shown;
         auto w = openPage(appliedEnergisticsPage());
-        fillAddRow(*w, "<v>", {"", "<c>", ""}, 1);
+        fillAddRow(*w, "<v>", {"", "<c>", "<o>"}, 1);
         click(*w, "按钮4");
         const QString statement = readText(*w, "编辑框18");
-        QCOMPARE(statement, QString("mods.appeng.Inscriber.addRecipe([<v>],null,<c>,null,\"Press\");"));
+        QCOMPARE(statement, QString("mods.appeng.Inscriber.addRecipe([<v>],null,<c>,<o>,\"Press\");"));
         click(*w, "按钮4");
         QCOMPARE(readText(*w, "编辑框18"), statement);
         QCOMPARE(clipboard(), statement);
@@ -166,16 +172,17 @@ private slots:
         click(*w, "按钮1");
         QCOMPARE(shown.shown(), (QList<ShownMessage>{{"是否确认清除？", "请确认", kConfirmation}}));
         const bool cleared = answer == Answer::Ok;
-        for (const QString& box : QStringList{"编辑框9", "编辑框18"} + kOptionalBoxes)
+        for (const QString& box : QStringList{"编辑框9", "编辑框18"} + kLaterBoxes)
             QCOMPARE(readText(*w, box).isEmpty(), cleared);
         QCOMPARE(readText(*w, "组合框1"), QString("Press"));
         QCOMPARE(readText(*w, "编辑框5"), QString("<keep>"));
         QCOMPARE(clipboard(), statement);
         if (cleared) {
             type(*w, "编辑框9", "<w>");
+            type(*w, "编辑框3", "<o>");
             click(*w, "按钮4");
             QCOMPARE(readText(*w, "编辑框18"),
-                     QString("mods.appeng.Inscriber.addRecipe([<w>],null,null,null,\"Press\");"));
+                     QString("mods.appeng.Inscriber.addRecipe([<w>],null,null,<o>,\"Press\");"));
         }
     }
 

@@ -131,6 +131,19 @@ private slots:
                  QString("分组框6"));
     }
 
+    // The game looks a brew up by its exact key, so the hint lists them.
+    void brewNameHintsListTheKeys()
+    {
+        auto w = openPage(botaniaPage());
+        QCOMPARE(w->controlAs<QWidget>("编辑框7")->toolTip(),
+                 QString("酿造名称（必填，区分大小写）：speed, strength, haste, healing, jumpBoost, "
+                         "regen, regenWeak, resistance, fireResistance, waterBreathing, invisibility, "
+                         "nightVision, absorption, overload, soulCross, featherfeet, emptiness, "
+                         "bloodthirst, allure, clear；装有神秘时代时还有 warpWard"));
+        QCOMPARE(w->controlAs<QWidget>("编辑框21")->toolTip(), QString("要删除的酿造名称，区分大小写（必填）"));
+        QCOMPARE(w->controlAs<QWidget>("编辑框9")->toolTip(), QString("第1种材料（至少填一种）"));
+    }
+
     void eachOpeningStartsFromTheDesign()
     {
         MessageRecorder boxes;
@@ -147,7 +160,7 @@ private slots:
     void brewingAdd_data()
     {
         QTest::addColumn<QStringList>("texts"); // ingredients 1 to 7, brew name
-        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("statement"); // empty: a check fails
         QTest::addColumn<QStringList>("shown"); // separators shown afterwards
         QTest::newRow("worked example")
             << QStringList{"<mod:herb_a>", "", "", "", "<mod:herb_b>", "", "", "BREW_A"}
@@ -156,8 +169,11 @@ private slots:
         QTest::newRow("everything filled")
             << QStringList{"<a>", "<b>", "<c>", "<d>", "<e>", "<f>", "<g>", "B"}
             << "mods.botania.Brew.addRecipe([<a>,<b>,<c>,<d>,<e>,<f>,<g>],\"B\");" << kSeparators;
-        QTest::newRow("every box empty")
-            << QStringList{} << "mods.botania.Brew.addRecipe([],\"\");" << QStringList{};
+        QTest::newRow("every box empty") << QStringList{} << QString() << QStringList{};
+        QTest::newRow("no ingredient")
+            << QStringList{"", "", "", "", "", "", "", "speed"} << QString() << QStringList{};
+        QTest::newRow("no brew name")
+            << QStringList{"", "<a>", "<b>"} << QString() << QStringList{"标签3"};
         QTest::newRow("only the first ingredient")
             << QStringList{"<a>", "", "", "", "", "", "", "B"}
             << "mods.botania.Brew.addRecipe([<a>],\"B\");" << QStringList{};
@@ -166,11 +182,17 @@ private slots:
             << "mods.botania.Brew.addRecipe([<a>,<b>,<d>,<g>],\"B\");"
             << QStringList{"标签14", "标签4", "标签5"};
         QTest::newRow("first ingredient empty")
-            << QStringList{"", "<mod:herb_a>"}
-            << "mods.botania.Brew.addRecipe([,<mod:herb_a>],\"\");" << QStringList{"标签14"};
+            << QStringList{"", "<mod:b>", "<mod:c>", "", "", "", "", "speed"}
+            << "mods.botania.Brew.addRecipe([<mod:b>,<mod:c>],\"speed\");" << QStringList{"标签3"};
+        QTest::newRow("only the last ingredient")
+            << QStringList{"", "", "", "", "", "", "<g>", "speed"}
+            << "mods.botania.Brew.addRecipe([<g>],\"speed\");" << QStringList{};
+        QTest::newRow("first of the second line after empties")
+            << QStringList{"", "", "", "", "<e>", "", "<g>", "speed"}
+            << "mods.botania.Brew.addRecipe([<e>,<g>],\"speed\");" << QStringList{"标签5"};
         QTest::newRow("a space is an ingredient")
-            << QStringList{"<a>", "", " ", "", "", "", "", "\"q\""}
-            << "mods.botania.Brew.addRecipe([<a>, ],\"\"q\"\");" << QStringList{"标签3"};
+            << QStringList{"<a>", "", " ", "", "", "", "", "B"}
+            << "mods.botania.Brew.addRecipe([<a>, ],\"B\");" << QStringList{"标签3"};
     }
     void brewingAdd()
     {
@@ -182,10 +204,12 @@ private slots:
         writeText(*w, "编辑框8", "old");
         fill(*w, brewEntries(texts));
         click(*w, "按钮2");
-        QCOMPARE(readText(*w, "编辑框8"), statement);
+        // A failed check leaves the output box as it was.
+        QCOMPARE(readText(*w, "编辑框8"), statement.isEmpty() ? QString("old") : statement);
         QCOMPARE(shownSeparators(*w), shown);
         // The output box alone: no notice, the clipboard as it was.
-        QCOMPARE(boxes.shown(), QList<ShownMessage>{});
+        QCOMPARE(boxes.shown(),
+                 statement.isEmpty() ? QList<ShownMessage>{kMissing} : QList<ShownMessage>{});
         QCOMPARE(clipboard(), kBefore);
     }
 
@@ -193,7 +217,7 @@ private slots:
     {
         MessageRecorder boxes;
         auto w = openPage(botaniaPage());
-        fill(*w, brewEntries({"<a>", "<b>", "<c>"}));
+        fill(*w, brewEntries({"<a>", "<b>", "<c>", "", "", "", "", "B"}));
         click(*w, "按钮2");
         QCOMPARE(shownSeparators(*w), (QStringList{"标签14", "标签3"}));
         writeText(*w, "编辑框1", "");
@@ -201,9 +225,9 @@ private slots:
         QCOMPARE(shownSeparators(*w), (QStringList{"标签14", "标签3"})); // typing changes nothing
         click(*w, "按钮2");
         QCOMPARE(shownSeparators(*w), (QStringList{"标签3", "标签5"}));
-        QCOMPARE(readText(*w, "编辑框8"), QString("mods.botania.Brew.addRecipe([<a>,<c>,<g>],\"\");"));
+        QCOMPARE(readText(*w, "编辑框8"), QString("mods.botania.Brew.addRecipe([<a>,<c>,<g>],\"B\");"));
         click(*w, "按钮2");
-        QCOMPARE(readText(*w, "编辑框8"), QString("mods.botania.Brew.addRecipe([<a>,<c>,<g>],\"\");"));
+        QCOMPARE(readText(*w, "编辑框8"), QString("mods.botania.Brew.addRecipe([<a>,<c>,<g>],\"B\");"));
     }
 
     // The five rows that publish to the clipboard, as they succeed and fail.
@@ -219,9 +243,9 @@ private slots:
         };
         row("elven trade add", "按钮4", {{"编辑框11", "<mod:wood_b>"}, {"编辑框10", "<mod:wood_a>"}},
             "编辑框12", "mods.botania.ElvenTrade.addRecipe(<mod:wood_b>,[<mod:wood_a>]);");
-        row("elven trade add, inputs empty", "按钮4", {{"编辑框11", "<o>"}}, "编辑框12",
-            "mods.botania.ElvenTrade.addRecipe(<o>,[]);");
+        row("elven trade add, inputs empty", "按钮4", {{"编辑框11", "<o>"}}, "编辑框12");
         row("elven trade add, output empty", "按钮4", {{"编辑框10", "<i>"}}, "编辑框12");
+        row("elven trade add, both empty", "按钮4", {}, "编辑框12");
         row("mana add", "按钮7",
             {{"编辑框15", "<mod:ingot_b>"}, {"编辑框16", "<mod:ingot_a>"}, {"编辑框17", "3000"}},
             "编辑框18", "mods.botania.ManaInfusion.addInfusion(<mod:ingot_b>,<mod:ingot_a>,3000);");

@@ -24,6 +24,9 @@ WindowDesign fixture()
         fragment("闭", "]", {240, 0, 8, 20}),
         inputBox("无括号槽", {250, 0, 60, 20}),
         fragment("尾", ");", {310, 0, 16, 20}),
+        // A third list entry, on a line of its own.
+        fragment("逗号2", ",", {100, 20, 8, 20}),
+        inputBox("框3", {110, 20, 60, 20}),
         groupBox("组", kOutputGroupCaption, {0, 40, 380, 48}),
         outputBox("输出", "组", {8, 16, 360, 24}),
     }};
@@ -103,26 +106,65 @@ private slots:
         QCOMPARE(readText(*w, "开"), QString("["));
     }
 
+    // The list 框1, 逗号 框2, 逗号2 框3: a comma shows only between two
+    // filled entries, wherever the empty ones are.
     void separatorRule_data()
     {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("empty entry") << QString() << QString() << false;
-        QTest::newRow("filled entry") << QString("<b>") << QString(",") << true;
-        QTest::newRow("spaces count") << QString("  ") << QString(",") << true;
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("captions"); // of 逗号 and 逗号2
+        QTest::addColumn<QString>("list");
+        const QStringList none{"", ""};
+        QTest::newRow("all filled") << QStringList{"<a>", "<b>", "<c>"} << QStringList{",", ","}
+                                    << "<a>,<b>,<c>";
+        QTest::newRow("all empty") << QStringList{"", "", ""} << none << "";
+        QTest::newRow("first empty") << QStringList{"", "<b>", "<c>"} << QStringList{"", ","}
+                                     << "<b>,<c>";
+        QTest::newRow("only the last") << QStringList{"", "", "<c>"} << none << "<c>";
+        QTest::newRow("only the first") << QStringList{"<a>", "", ""} << none << "<a>";
+        QTest::newRow("middle empty") << QStringList{"<a>", "", "<c>"} << QStringList{"", ","}
+                                      << "<a>,<c>";
+        QTest::newRow("last empty") << QStringList{"<a>", "<b>", ""} << QStringList{",", ""}
+                                    << "<a>,<b>";
+        QTest::newRow("spaces count") << QStringList{" ", "  ", ""} << QStringList{",", ""}
+                                      << " ,  ";
     }
     void separatorRule()
     {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, list);
+        auto w = openPage(fixture());
+        const QStringList boxes{"框1", "框2", "框3"};
+        for (int i = 0; i < boxes.size(); ++i)
+            writeText(*w, boxes[i], entries[i]);
+        writeText(*w, "逗号", "x");
+        setVisible(*w, "逗号2", false);
+        applySeparatorRule(*w, {"框1", {{"逗号", "框2"}, {"逗号2", "框3"}}});
+        QCOMPARE((QStringList{readText(*w, "逗号"), readText(*w, "逗号2")}), captions);
+        // A label is shown exactly when it carries its comma.
+        QCOMPARE(isShown(*w, "逗号"), captions[0] == ",");
+        QCOMPARE(isShown(*w, "逗号2"), captions[1] == ",");
+        QCOMPARE(composeStatement(*w, {"框1", "逗号", "框2", "逗号2", "框3"}), list);
+    }
+
+    void optionalPieceRule_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("empty entry") << QString() << QString();
+        QTest::newRow("filled entry") << QString("3") << QString("*");
+        QTest::newRow("spaces count") << QString(" ") << QString("*");
+    }
+    void optionalPieceRule()
+    {
         QFETCH(QString, entry);
         QFETCH(QString, caption);
-        QFETCH(bool, shown);
         auto w = openPage(fixture());
         writeText(*w, "逗号", "x");
         writeText(*w, "框2", entry);
-        applySeparatorRule(*w, "逗号", "框2");
+        applyOptionalPieceRule(*w, "逗号", "*", "框2");
         QCOMPARE(readText(*w, "逗号"), caption);
-        QCOMPARE(isShown(*w, "逗号"), shown);
+        QCOMPARE(isShown(*w, "逗号"), !caption.isEmpty());
     }
 
     void requireInputsStopsAtFirstFailure_data()

@@ -184,7 +184,7 @@ private slots:
         QTest::newRow("crafting slot 5") << "编辑框7" << "第5格物品（有序合成时留空则为 null）";
         QTest::newRow("arcane slot 5") << "切换 → 神秘时代4 → 奥术工作台合成部分|编辑框9" << "第5格物品（有序合成时留空则为 null）";
         QTest::newRow("carpenter slot 4") << "切换 → 林业|编辑框8" << "第4格物品（留空则为 null）";
-        QTest::newRow("brewing ingredient 5") << "切换 → 植物魔法|编辑框6" << "第5种材料";
+        QTest::newRow("brewing ingredient 5") << "切换 → 植物魔法|编辑框6" << "第5种材料（至少填一种）";
         QTest::newRow("infusion component 5") << "切换 → 神秘时代4 → 注魔部分|编辑框10" << "第5个成分";
         QTest::newRow("enchantment component 1") << "切换 → 神秘时代4 → 注魔部分|编辑框39" << "第1个成分";
     }

@@ -22,19 +22,21 @@ struct Row {
     QString button;
     QString headLabel;
     QString head;
+    QString afterItem; // the caption after the item box: an entity name is quoted
     QString item; // the item or the entity
     QString aspects;
     QString output;
 };
 
 const Row kRows[] = {
-    {"标签2", "添加物品要素", "按钮1", "标签1", "mods.thaumcraft.Aspects.add(", "编辑框1", "编辑框2", "编辑框3"},
-    {"标签7", "设置物品要素", "按钮2", "标签8", "mods.thaumcraft.Aspects.set(", "编辑框4", "编辑框5", "编辑框6"},
-    {"标签13", "移除物品要素", "按钮3", "标签18", "mods.thaumcraft.Aspects.remove(", "编辑框9", "编辑框8", "编辑框7"},
-    {"标签35", "添加实体要素", "按钮6", "标签36", "mods.thaumcraft.Aspects.addEntity(", "编辑框18", "编辑框17", "编辑框16"},
-    {"标签30", "设置实体要素", "按钮5", "标签29", "mods.thaumcraft.Aspects.setEntity(", "编辑框15", "编辑框14", "编辑框13"},
-    {"标签24", "移除实体要素", "按钮4", "标签23", "mods.thaumcraft.Aspects.removeEntity(", "编辑框11", "编辑框10", "编辑框12"},
+    {"标签2", "添加物品要素", "按钮1", "标签1", "mods.thaumcraft.Aspects.add(", ",", "编辑框1", "编辑框2", "编辑框3"},
+    {"标签7", "设置物品要素", "按钮2", "标签8", "mods.thaumcraft.Aspects.set(", ",", "编辑框4", "编辑框5", "编辑框6"},
+    {"标签13", "移除物品要素", "按钮3", "标签18", "mods.thaumcraft.Aspects.remove(", ",", "编辑框9", "编辑框8", "编辑框7"},
+    {"标签35", "添加实体要素", "按钮6", "标签36", "mods.thaumcraft.Aspects.addEntity(\"", "\",", "编辑框18", "编辑框17", "编辑框16"},
+    {"标签30", "设置实体要素", "按钮5", "标签29", "mods.thaumcraft.Aspects.setEntity(\"", "\",", "编辑框15", "编辑框14", "编辑框13"},
+    {"标签24", "移除实体要素", "按钮4", "标签23", "mods.thaumcraft.Aspects.removeEntity(\"", "\",", "编辑框11", "编辑框10", "编辑框12"},
 };
+constexpr int kFirstEntityRow = 3;
 constexpr int kRowCount = 6;
 
 const QString kBefore = QStringLiteral("held before");
@@ -95,6 +97,7 @@ private slots:
         QVERIFY(title->font().bold());
         QCOMPARE(title->font().pixelSize(), 12);
         QVERIFY(!w->controlAs<QLabel>(r.headLabel)->font().bold());
+        QCOMPARE(readText(*w, r.headLabel), r.head);
         QCOMPARE(readText(*w, r.button), QString("输出语句"));
         auto* output = w->controlAs<QLineEdit>(r.output);
         QVERIFY(output->isReadOnly());
@@ -123,10 +126,16 @@ private slots:
                 QTest::newRow(qPrintable(r.titleCaption + ": " + name))
                     << i << item << aspects << output << messages;
             };
-            add("worked example", "<mod:item_a>", "ASPECTS_A",
-                r.head + "<mod:item_a>,\"ASPECTS_A\");", none);
-            add("spaces and quotes as typed", " <mod:a b> ", "\"x\" y ",
-                r.head + " <mod:a b> ,\"\"x\" y \");", none);
+            if (i < kFirstEntityRow) {
+                add("worked example", "<mod:item_a>", "ASPECTS_A",
+                    r.head + "<mod:item_a>,\"ASPECTS_A\");", none);
+                add("spaces and quotes as typed", " <mod:a b> ", "\"x\" y ",
+                    r.head + " <mod:a b> ,\"\"x\" y \");", none);
+            } else {
+                // The entity is a string: Pig, quoted.
+                add("worked example", "Pig", "bestia 2", r.head + "Pig\",\"bestia 2\");", none);
+                add("spaces as typed", " Pig ", "bestia 2 ", r.head + " Pig \",\"bestia 2 \");", none);
+            }
             add("both empty", "", "", "", noItem);
             add("no aspects", "<a>", "", "", noAspects);
             add("no item", "", "ASPECTS", "", noItem);

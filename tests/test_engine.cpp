@@ -41,6 +41,19 @@ private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText("before"); }
 
+    // Liquids are written <liquid:名称>; the amount has a box of its own.
+    void liquidHints()
+    {
+        auto w = openPage(enginePage());
+        QStringList hints;
+        for (const char* box : {"编辑框1", "编辑框15", "编辑框17", "编辑框8"})
+            hints << w->controlAs<QWidget>(box)->toolTip();
+        QCOMPARE(hints, (QStringList{"燃料液体，写作 <liquid:名称>（必填）",
+                                     "融化成的液体，写作 <liquid:名称>（必填）",
+                                     "液体量，单位 mB（必填）",
+                                     "要删除的冷却液液体，写作 <liquid:名称>"}));
+    }
+
     void opensAsDesigned()
     {
         const WindowDesign design = enginePage();

@@ -59,6 +59,13 @@ private slots:
     // No row of this page publishes to the clipboard.
     void cleanup() { QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore); }
 
+    // The carpenter's liquid carries its amount.
+    void liquidHint()
+    {
+        auto w = openPage(forestryPage());
+        QCOMPARE(w->controlAs<QWidget>("编辑框2")->toolTip(), QString("所需流体，写作 <liquid:名称>*mB 数（必填）"));
+    }
+
     void menuEntryOpensThePage()
     {
         PageFactory page = nullptr;
@@ -258,7 +265,7 @@ private slots:
         QCOMPARE(readText(*w, "编辑框15"), QString());
     }
 
-    // The rows with at most one check; each click writes only its own output box.
+    // The rows other than the carpenter's add; each click writes only its own output box.
     void otherRows_data()
     {
         QTest::addColumn<QString>("button");
@@ -288,9 +295,16 @@ private slots:
         QTest::newRow("centrifuge add, list as typed")
             << "按钮4" << centrifuge << QStringList{"<a>%50, <b>", "<c>", "-5"} << "编辑框21"
             << "mods.forestry.Centrifuge.addRecipe([<a>%50, <b>],<c>,-5);" << none;
+        QTest::newRow("centrifuge add, no products")
+            << "按钮4" << centrifuge << QStringList{"", "<mod:item_b>", "80"} << "编辑框21"
+            << "mods.forestry.Centrifuge.addRecipe([],<mod:item_b>,80);" << none;
+        // The time is checked first, then the input the statement needs.
         QTest::newRow("centrifuge add, time alone")
-            << "按钮4" << centrifuge << QStringList{"", "", "80"} << "编辑框21"
-            << "mods.forestry.Centrifuge.addRecipe([],,80);" << none;
+            << "按钮4" << centrifuge << QStringList{"", "", "80"} << "编辑框21" << ""
+            << QList<ShownMessage>{missing("输入数据不能为空！")};
+        QTest::newRow("centrifuge add, nothing")
+            << "按钮4" << centrifuge << QStringList{"", "", ""} << "编辑框21" << ""
+            << QList<ShownMessage>{missing("时间数据不能为空！")};
         QTest::newRow("centrifuge add, no time")
             << "按钮4" << centrifuge << QStringList{"<a>", "<b>", ""} << "编辑框21" << ""
             << QList<ShownMessage>{missing("时间数据不能为空！")};

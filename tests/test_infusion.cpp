@@ -41,9 +41,9 @@ const ListRowFacts& rowFacts(const QString& row)
          "编辑框15"},
         {"标签8", "标签9", "标签10", "标签20", "标签13", "标签12", "标签11", "标签21", "标签16",
          "标签15", "标签14", "标签22", "标签19", "标签18", "标签17"},
-        {{"编辑框1", "R"}, {"编辑框2", "<core>"}},
+        {{"编辑框1", "R"}, {"编辑框2", "<core>"}, {"编辑框20", "<r>"}, {"编辑框22", "5"}},
         "mods.thaumcraft.Infusion.addRecipe(\"R\",<core>,[",
-        "],\"\",*,);",
+        "],\"\",<r>,5);",
         {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框7", "编辑框8",
          "编辑框9", "编辑框10", "编辑框11", "编辑框12", "编辑框13", "编辑框14", "编辑框15",
          "编辑框16", "编辑框17", "编辑框18", "编辑框19", "编辑框20", "编辑框21", "编辑框22"},
@@ -189,9 +189,14 @@ private slots:
             << "编辑框23"
             << "mods.thaumcraft.Infusion.addRecipe(\"RESEARCH_A\",<mod:core_a>,[<mod:item_a>,"
                "<mod:item_b>,<mod:item_c>],\"ASPECTS_A\",<mod:result_a>*1,3);";
-        QTest::newRow("recipe: spaces are values, no count keeps the star")
-            << "按钮1" << Fills{{"编辑框1", " "}, {"编辑框2", "  "}, {"编辑框20", "<r>"}, {"编辑框22", "-2"}}
-            << "编辑框23" << "mods.thaumcraft.Infusion.addRecipe(\" \",  ,[],\"\",<r>*,-2);";
+        QTest::newRow("recipe: spaces are values, no count drops the star")
+            << "按钮1" << Fills{{"编辑框1", " "}, {"编辑框2", " <c> "}, {"编辑框20", "<r>"}, {"编辑框22", "-2"}}
+            << "编辑框23" << "mods.thaumcraft.Infusion.addRecipe(\" \", <c> ,[],\"\",<r>,-2);";
+        QTest::newRow("recipe: first component empty, a count")
+            << "按钮1"
+            << Fills{{"编辑框1", "R"}, {"编辑框2", "<c>"}, {"编辑框4", "<b>"}, {"编辑框5", "<d>"},
+                     {"编辑框20", "<r>"}, {"编辑框21", "3"}, {"编辑框22", "2"}}
+            << "编辑框23" << "mods.thaumcraft.Infusion.addRecipe(\"R\",<c>,[<b>,<d>],\"\",<r>*3,2);";
         QTest::newRow("remove recipe") << "按钮8" << Fills{{"编辑框24", "<mod:result_a>"}} << "编辑框25"
                                        << "mods.thaumcraft.Infusion.removeRecipe(<mod:result_a>);";
         QTest::newRow("remove recipe, nothing named")
@@ -209,8 +214,8 @@ private slots:
             << "mods.thaumcraft.Infusion.addEnchantment(\"RESEARCH_B\",21,3,\"ASPECTS_B\","
                "[<mod:item_a>,<mod:item_b>]);";
         QTest::newRow("enchantment: spaces are values")
-            << "按钮4" << Fills{{"编辑框28", " "}, {"编辑框29", " "}, {"编辑框30", " "}, {"编辑框31", " "}}
-            << "编辑框40" << "mods.thaumcraft.Infusion.addEnchantment(\" \", , ,\" \",[]);";
+            << "按钮4" << Fills{{"编辑框28", " "}, {"编辑框29", " 21 "}, {"编辑框30", " 3"}, {"编辑框31", " "}}
+            << "编辑框40" << "mods.thaumcraft.Infusion.addEnchantment(\" \", 21 , 3,\" \",[]);";
     }
     void statement()
     {
@@ -235,14 +240,14 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("outputBox");
         QTest::addColumn<QString>("statement");
-        QTest::newRow("add recipe") << "编辑框22" << "编辑框23"
-                                    << "mods.thaumcraft.Infusion.addRecipe(\"R\",<core>,[],\"\",*,7);";
+        QTest::newRow("add recipe") << "编辑框21" << "编辑框23"
+                                    << "mods.thaumcraft.Infusion.addRecipe(\"R\",<core>,[],\"\",<r>*7,5);";
         QTest::newRow("remove recipe") << "编辑框24" << "编辑框25"
                                        << "mods.thaumcraft.Infusion.removeRecipe(7);";
         QTest::newRow("remove enchantment") << "编辑框27" << "编辑框26"
                                             << "mods.thaumcraft.Infusion.removeEnchant(7);";
         QTest::newRow("add enchantment") << "编辑框32" << "编辑框40"
-                                         << "mods.thaumcraft.Infusion.addEnchantment(\"R\",21,3,\"A\",[,7]);";
+                                         << "mods.thaumcraft.Infusion.addEnchantment(\"R\",21,3,\"A\",[7]);";
     }
     void enterInABoxRunsItsRow()
     {
@@ -277,10 +282,10 @@ private slots:
         QTest::newRow("recipe, c1, c8 and c9") << "recipe" << QList<int>{1, 8, 9} << "<c1>,<c8>,<c9>";
         QTest::newRow("recipe, c1, c12 and c13")
             << "recipe" << QList<int>{1, 12, 13} << "<c1>,<c12>,<c13>";
-        QTest::newRow("recipe, c1 empty, c4 and c5") << "recipe" << QList<int>{4, 5} << ",<c4>,<c5>";
+        QTest::newRow("recipe, c1 empty, c4 and c5") << "recipe" << QList<int>{4, 5} << "<c4>,<c5>";
         QTest::newRow("recipe, c1 and c16") << "recipe" << QList<int>{1, 16} << "<c1>,<c16>";
-        QTest::newRow("recipe, c1 empty, c2") << "recipe" << QList<int>{2} << ",<c2>";
-        QTest::newRow("recipe, c5 alone") << "recipe" << QList<int>{5} << ",<c5>";
+        QTest::newRow("recipe, c1 empty, c2") << "recipe" << QList<int>{2} << "<c2>";
+        QTest::newRow("recipe, c5 alone") << "recipe" << QList<int>{5} << "<c5>";
         QTest::newRow("recipe, all")
             << "recipe" << allComponents(rowFacts("recipe"))
             << "<c1>,<c2>,<c3>,<c4>,<c5>,<c6>,<c7>,<c8>,<c9>,<c10>,<c11>,<c12>,<c13>,<c14>,<c15>,<c16>";
@@ -288,10 +293,10 @@ private slots:
         QTest::newRow("enchantment, c1, c4 and c5")
             << "enchantment" << QList<int>{1, 4, 5} << "<c1>,<c4>,<c5>";
         QTest::newRow("enchantment, c1 empty, c4 and c5")
-            << "enchantment" << QList<int>{4, 5} << ",<c4>,<c5>";
+            << "enchantment" << QList<int>{4, 5} << "<c4>,<c5>";
         QTest::newRow("enchantment, c1 and c5") << "enchantment" << QList<int>{1, 5} << "<c1>,<c5>";
-        QTest::newRow("enchantment, c5 alone") << "enchantment" << QList<int>{5} << ",<c5>";
-        QTest::newRow("enchantment, c1 empty, c2") << "enchantment" << QList<int>{2} << ",<c2>";
+        QTest::newRow("enchantment, c5 alone") << "enchantment" << QList<int>{5} << "<c5>";
+        QTest::newRow("enchantment, c1 empty, c2") << "enchantment" << QList<int>{2} << "<c2>";
         QTest::newRow("enchantment, c1 and c8") << "enchantment" << QList<int>{1, 8} << "<c1>,<c8>";
         QTest::newRow("enchantment, all") << "enchantment" << allComponents(rowFacts("enchantment"))
                                           << "<c1>,<c2>,<c3>,<c4>,<c5>,<c6>,<c7>,<c8>";
@@ -306,7 +311,8 @@ private slots:
         auto w = openWith(facts, filled);
         click(*w, facts.outputButton);
         QCOMPARE(readText(*w, facts.outputBox), facts.before + list + facts.after);
-        verifySeparators(*w, facts, filled);
+        // No comma before the first filled component, wherever it stands.
+        verifySeparators(*w, facts, filled.mid(1));
         QCOMPARE(boxes.shown(), QList<ShownMessage>{});
     }
 
@@ -346,6 +352,11 @@ private slots:
         QTest::newRow("recipe, both missing") << "recipe" << QStringList{"编辑框1", "编辑框2"}
                                               << "请输入绑定的研究！";
         QTest::newRow("recipe, core missing") << "recipe" << QStringList{"编辑框2"} << "请输入核心物品！";
+        QTest::newRow("recipe, result missing") << "recipe" << QStringList{"编辑框20"} << "请输入成品物品！";
+        QTest::newRow("recipe, result and instability missing")
+            << "recipe" << QStringList{"编辑框20", "编辑框22"} << "请输入成品物品！";
+        QTest::newRow("recipe, instability missing") << "recipe" << QStringList{"编辑框22"}
+                                                     << "请输入不稳定度！";
         QTest::newRow("enchantment, all missing")
             << "enchantment" << QStringList{"编辑框28", "编辑框29", "编辑框30", "编辑框31"}
             << "请输入绑定的研究！";
@@ -360,6 +371,35 @@ private slots:
         QTest::newRow("enchantment, aspects missing") << "enchantment" << QStringList{"编辑框31"}
                                                       << "请输入源质数据！";
     }
+    // The "*" before the result count shows only with a count, settled by
+    // each click.
+    void starFollowsTheCount()
+    {
+        MessageRecorder boxes;
+        auto w = openWith(rowFacts("recipe"), {});
+        click(*w, "按钮1");
+        QCOMPARE(readText(*w, "标签28"), QString());
+        QVERIFY(!isShown(*w, "标签28"));
+        type(*w, "编辑框21", "2");
+        QVERIFY(!isShown(*w, "标签28"));
+        click(*w, "按钮1");
+        QCOMPARE(readText(*w, "标签28"), QString("*"));
+        QVERIFY(isShown(*w, "标签28"));
+        QCOMPARE(readText(*w, "编辑框23"),
+                 QString("mods.thaumcraft.Infusion.addRecipe(\"R\",<core>,[],\"\",<r>*2,5);"));
+        QCOMPARE(boxes.shown(), QList<ShownMessage>{});
+    }
+
+    // The enchantment's third value is the recipe's instability; the count
+    // of a recipe's result may stay empty.
+    void hintsSayWhatTheGameDoes()
+    {
+        auto w = openPage(infusionPage());
+        QCOMPARE(w->controlAs<QWidget>("编辑框30")->toolTip(),
+                 QString("不稳定度（必填；等级上限由附魔本身决定）"));
+        QCOMPARE(w->controlAs<QWidget>("编辑框21")->toolTip(), QString("成品数量（仅数字，留空则为 1 个）"));
+    }
+
     void checks()
     {
         QFETCH(QString, row);

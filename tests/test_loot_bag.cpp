@@ -129,6 +129,8 @@ private slots:
         const QList<ShownMessage> none;
         const QList<ShownMessage> noItem{{"请输入添加的物品！", "请输入！", kErrorBox}};
         const QList<ShownMessage> noChance{{"请输入获得物品概率！", "请输入！", kErrorBox}};
+        // The number is a weight; a negative one crashes the game when a bag opens.
+        const QList<ShownMessage> negative{{"权重不能小于 0！", "请输入！", kErrorBox}};
         for (int i = 0; i < kRowCount; ++i) {
             const Row& r = kRows[i];
             const auto add = [&](const char* name, const QString& item, const QString& chance,
@@ -145,7 +147,8 @@ private slots:
             add("worked example", "<mod:item_a>", "25", r.head + "<mod:item_a>,25);", none);
             add("spaces and quotes as typed, chance 0", " \"<mod:a b>\" ", "0",
                 r.head + " \"<mod:a b>\" ,0);", none);
-            add("negative chance", "<mod:item_a>", "-3", r.head + "<mod:item_a>,-3);", none);
+            add("negative weight", "<mod:item_a>", "-3", "", negative);
+            add("negative weight, no item", "", "-3", "", noItem);
             add("both empty", "", "", "", noItem);
             add("no chance", "<a>", "", "", noChance);
             add("no item", "", "5", "", noItem);
@@ -167,6 +170,16 @@ private slots:
         QCOMPARE(boxes.shown(), messages);
         QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
         expectOtherRowsUntouched(*w, row);
+    }
+
+    // The game weighs a bag's entries; the number is no percentage.
+    void weightHint()
+    {
+        auto w = openPage(lootBagPage());
+        for (const QString box : {"编辑框2", "编辑框5", "编辑框8"}) {
+            QCOMPARE(w->controlAs<QWidget>(box)->toolTip(),
+                     QString("该物品的权重：相对于袋中其他物品，不是百分比（仅数字，不小于 0，必填）"));
+        }
     }
 
     void chanceBoxRefusesTypedLetters_data()

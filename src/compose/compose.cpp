@@ -40,23 +40,41 @@ void fillEmptyWithNull(Window& window, const QStringList& boxes)
         applyEmptySlotRule(window, Slot{box, {}, {}});
 }
 
-void applySeparatorRules(Window& window, const std::vector<Separator>& separators)
+namespace {
+
+void showCaptionIf(Window& window, const QString& label, const QString& caption, bool shown)
 {
-    for (const Separator& separator : separators)
-        applySeparatorRule(window, separator.label, separator.entry);
+    writeText(window, label, shown ? caption : QString());
+    setVisible(window, label, shown);
 }
 
-void applySeparatorRule(Window& window, const QString& separator, const QString& entry)
+} // namespace
+
+void applySeparatorRule(Window& window, const SeparatedList& list)
 {
-    const bool present = !isEmptyText(readText(window, entry));
-    writeText(window, separator, present ? QStringLiteral(",") : QString());
-    setVisible(window, separator, present);
+    if (list.rest.empty())
+        return; // no list, or one of a single entry: no comma to set
+    bool filledBefore = !isEmptyText(readText(window, list.first));
+    for (const Separator& separator : list.rest) {
+        const bool filled = !isEmptyText(readText(window, separator.entry));
+        showCaptionIf(window, separator.label, QStringLiteral(","), filled && filledBefore);
+        filledBefore = filledBefore || filled;
+    }
+}
+
+void applyOptionalPieceRule(Window& window, const QString& label, const QString& caption,
+                            const QString& entry)
+{
+    showCaptionIf(window, label, caption, !isEmptyText(readText(window, entry)));
 }
 
 bool requireInput(Window& window, const Check& check)
 {
-    if (!isEmptyText(readText(window, check.box)))
-        return true;
+    return !isEmptyText(readText(window, check.box)) || refuseInput(window, check);
+}
+
+bool refuseInput(Window& window, const Check& check)
+{
     showMessage(check.message, check.style, check.title);
     if (!check.blankOnFailure.isEmpty())
         writeText(window, check.blankOnFailure, QString());

@@ -54,16 +54,28 @@ void applyEmptySlotRule(Window& window, const Slot& slot, bool bracketFilled = t
 // The empty-slot rule for boxes without brackets: each empty one gets "null".
 void fillEmptyWithNull(Window& window, const QStringList& boxes);
 
-// The separator rule: the separator shows "," only when the entry after it
-// holds something.
-void applySeparatorRule(Window& window, const QString& separator, const QString& entry);
-
 // A "," label and the optional entry that follows it in a list.
 struct Separator {
     QString label;
     QString entry;
 };
-void applySeparatorRules(Window& window, const std::vector<Separator>& separators);
+
+// A list of optional entries: the first, then each later one with the ","
+// label before it.
+struct SeparatedList {
+    QString first;
+    std::vector<Separator> rest;
+};
+
+// The separator rule: the "," before an entry shows only when that entry
+// holds something and so does some entry before it; every other one is blank
+// and hidden. Empty entries, the first one included, leave no stray comma.
+void applySeparatorRule(Window& window, const SeparatedList& list);
+
+// A label that shows its caption (such as the "*" before a count) only while
+// the optional entry it belongs to holds something; otherwise blank and hidden.
+void applyOptionalPieceRule(Window& window, const QString& label, const QString& caption,
+                            const QString& entry);
 
 struct Check {
     QString box;
@@ -75,6 +87,9 @@ struct Check {
 
 // Shows the check's message when its box is empty; false ends the click.
 bool requireInput(Window& window, const Check& check);
+// Fails the check whatever its box holds (for a value that is there but
+// refused); always false.
+bool refuseInput(Window& window, const Check& check);
 // Runs the checks in order and stops at the first failure.
 bool requireInputs(Window& window, const std::vector<Check>& checks);
 

@@ -6,7 +6,8 @@ namespace orvandel {
 
 namespace {
 
-const QStringList kOptionalBoxes{"编辑框1", "编辑框2", "编辑框3"};
+const QStringList kOptionalBoxes{"编辑框1", "编辑框2"};
+const QString kNeedValue = QStringLiteral("请输入值！");
 
 // Inscriber, add. The statement wraps: after 标签1 it goes on at the left edge.
 RowDesign addRecipe()
@@ -26,11 +27,15 @@ RowDesign addRecipe()
             comboBox("组合框1", {"Inscribe", "Press"}, -1, {288, 80, 80, 20}),
             fragment("标签5", "\");", {368, 80, 32, 24}),
         },
-        .checks = {{"编辑框9", "第一项值不能为空!"}, {"组合框1", "请先选择列表框的项目"}},
-        // Both checks come first: a failed click leaves the optional boxes as
-        // typed. The "null" stays in the boxes, so it shows in this click's
-        // statement.
-        .extraSteps = {{2, [](Window& window) { fillEmptyWithNull(window, kOptionalBoxes); }}},
+        // The recipe needs its output (the fourth value); only the two
+        // plates may be null.
+        .checks = {{"编辑框9", "第一项值不能为空!"},
+                   {"组合框1", "请先选择列表框的项目"},
+                   {"编辑框3", kNeedValue, kErrorBox, kNeedValue}},
+        // Every check comes first: a failed click leaves the optional boxes
+        // as typed. The "null" stays in the boxes, so it shows in this
+        // click's statement.
+        .extraSteps = {{3, [](Window& window) { fillEmptyWithNull(window, kOptionalBoxes); }}},
         .variant = Publish::Clipboard,
         .outputButton = {"按钮4", {488, 80, 85, 24}},
         // The picked mode stays.
@@ -43,7 +48,6 @@ RowDesign addRecipe()
 
 RowDesign removeRecipe()
 {
-    const QString needValue = QStringLiteral("请输入值！");
     return {
         .title = titleLabel("标签28", "压印器删除", {8, 168, 192, 32}),
         .statement = {
@@ -51,7 +55,7 @@ RowDesign removeRecipe()
             inputBox("编辑框5", {232, 200, 128, 20}),
             fragment("标签8", ");", {360, 200, 32, 24}),
         },
-        .checks = {{"编辑框5", needValue, kErrorBox, needValue}},
+        .checks = {{"编辑框5", kNeedValue, kErrorBox, kNeedValue}},
         .variant = Publish::Clipboard,
         .outputButton = {"按钮2", {384, 200, 85, 24}},
         .output = {"分组框1", {8, 232, 568, 48}, "编辑框8"},
@@ -64,7 +68,7 @@ QHash<QString, QString> boxHints()
         {"编辑框9", "中间输入物品（必填）"},
         {"编辑框1", "上方压印模板（留空则为 null）"},
         {"编辑框2", "下方压印模板（留空则为 null）"},
-        {"编辑框3", "输出物品（留空则为 null）"},
+        {"编辑框3", "输出物品（必填）"},
         {"编辑框5", "要删除配方的输出物品（必填）"},
     };
 }

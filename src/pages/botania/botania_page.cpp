@@ -14,6 +14,9 @@ Check need(const QString& box)
     return {box, kMissingValue, kErrorBox, kMissingValue};
 }
 
+const QStringList kIngredients{"编辑框9", "编辑框1", "编辑框2", "编辑框3",
+                               "编辑框6", "编辑框5", "编辑框4"};
+
 RowDesign brewingAdd()
 {
     return {
@@ -44,8 +47,12 @@ RowDesign brewingAdd()
             fragment("标签11", ");", {619, 112, 8, 24}),
         },
         // An empty ingredient leaves out its comma too.
-        .separators = {{"标签14", "编辑框1"}, {"标签3", "编辑框2"}, {"标签4", "编辑框3"},
-                       {"标签15", "编辑框6"}, {"标签6", "编辑框5"}, {"标签5", "编辑框4"}},
+        .separators = {"编辑框9",
+                       {{"标签14", "编辑框1"}, {"标签3", "编辑框2"}, {"标签4", "编辑框3"},
+                        {"标签15", "编辑框6"}, {"标签6", "编辑框5"}, {"标签5", "编辑框4"}}},
+        // A brew needs something to brew from, and the game looks the brew up
+        // by its name.
+        .checks = {RowCheck::anyOf(kIngredients, need("编辑框9")), need("编辑框7")},
         .outputButton = {"按钮2", {139, 91, 88, 40}},
         .clear = {ClearKind::AskFirst, {"按钮3", {24, 91, 88, 40}}},
         .output = {"分组框1", {9, 144, 568, 48}, "编辑框8"},
@@ -65,7 +72,7 @@ RowDesign elvenTradeAdd()
             fragment("标签18", "]", {402, 233, 8, 24}),
             fragment("标签19", ");", {411, 233, 16, 24}),
         },
-        .checks = {need("编辑框11")},
+        .checks = {need("编辑框11"), need("编辑框10")},
         .variant = Publish::Clipboard,
         .outputButton = {"按钮4", {529, 233, 85, 24}},
         .clear = {ClearKind::AskFirst, {"按钮1", {441, 233, 88, 24}}},
@@ -146,18 +153,21 @@ RowDesign manaInfusionRemove()
 QHash<QString, QString> boxHints()
 {
     QHash<QString, QString> hints{
-        {"编辑框7", "酿造名称"},
+        {"编辑框7", "酿造名称（必填，区分大小写）：speed, strength, haste, healing, jumpBoost, "
+                   "regen, regenWeak, resistance, fireResistance, waterBreathing, invisibility, "
+                   "nightVision, absorption, overload, soulCross, featherfeet, emptiness, "
+                   "bloodthirst, allure, clear；装有神秘时代时还有 warpWard"},
         {"编辑框11", "输出物品（必填）"},
-        {"编辑框10", "输入物品，多个用逗号分隔"},
+        {"编辑框10", "输入物品，多个用逗号分隔（必填）"},
         {"编辑框15", "输出物品（必填）"},
         {"编辑框16", "输入物品（必填）"},
         {"编辑框17", "所需魔力（整数，必填）"},
-        {"编辑框21", "要删除的酿造名称（必填）"},
+        {"编辑框21", "要删除的酿造名称，区分大小写（必填）"},
         {"编辑框13", "要删除交易的输出物品（必填）"},
         {"编辑框19", "要删除配方的输出物品（必填）"},
     };
     // The brewing ingredients, in list order.
-    numberUnhintedBoxes(hints, brewingAdd(), QStringLiteral("第%1种材料"));
+    numberUnhintedBoxes(hints, brewingAdd(), QStringLiteral("第%1种材料（至少填一种）"));
     return hints;
 }
 

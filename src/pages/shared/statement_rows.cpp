@@ -2,14 +2,91 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace orvandel {
+
+RowCheck RowCheck::anyOf(const QStringList& boxes, Check failure)
+{
+    RowCheck check(std::move(failure));
+    check.rule = Rule::AnyOf;
+    check.others = boxes;
+    return check;
+}
+
+RowCheck RowCheck::together(const QString& partner, Check check)
+{
+    RowCheck pair(std::move(check));
+    pair.rule = Rule::Together;
+    pair.others = {partner};
+    return pair;
+}
+
+RowCheck RowCheck::atLeast(int minimum, Check check)
+{
+    RowCheck atLeast(std::move(check));
+    atLeast.rule = Rule::AtLeast;
+    atLeast.minimum = minimum;
+    return atLeast;
+}
 
 namespace {
 
+bool anyFilled(const Window& window, const QStringList& boxes)
+{
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&window](const QString& box) { return !isEmptyText(readText(window, box)); });
+}
+
+// A check run on another box, with the same message.
+Check onBox(Check check, const QString& box)
+{
+    check.box = box;
+    return check;
+}
+
+bool isBelow(const QString& text, int minimum)
+{
+    bool isNumber = false;
+    const qlonglong value = text.toLongLong(&isNumber);
+    return isNumber && value < minimum;
+}
+
+} // namespace
+
+bool passes(Window& window, const RowCheck& check)
+{
+    switch (check.rule) {
+    case RowCheck::Rule::Filled:
+        return requireInput(window, check.check);
+    case RowCheck::Rule::AnyOf:
+        return anyFilled(window, check.others)
+            || requireInput(window, onBox(check.check, check.others.value(0)));
+    case RowCheck::Rule::Together:
+        if (!anyFilled(window, {check.check.box, check.others.value(0)}))
+            return true;
+        return requireInput(window, check.check)
+            && requireInput(window, onBox(check.check, check.others.value(0)));
+    case RowCheck::Rule::AtLeast:
+        return !isBelow(readText(window, check.check.box), check.minimum)
+            || refuseInput(window, check.check);
+    }
+    return true;
+}
+
+namespace {
+
+struct ShownLabel {
+    QString label;
+    QString caption;
+    QString entry;
+};
+
 // What the output button does, taken from the row once when the page is built.
 struct OutputClick {
-    std::vector<Separator> separators;
-    std::vector<Check> checks;
+    SeparatedList separators;
+    std::vector<ShownLabel> optionalLabels;
+    std::vector<RowCheck> checks;
     std::vector<ExtraStep> extraSteps;
     std::vector<Piece> pieces;
     QString outputBox;
@@ -25,10 +102,12 @@ struct OutputClick {
 
     void operator()(Window& window) const
     {
-        applySeparatorRules(window, separators);
+        applySeparatorRule(window, separators);
+        for (const ShownLabel& optional : optionalLabels)
+            applyOptionalPieceRule(window, optional.label, optional.caption, optional.entry);
         for (std::size_t i = 0; i < checks.size(); ++i) {
             runStepsBefore(window, i);
-            if (!requireInput(window, checks[i]))
+            if (!passes(window, checks[i]))
                 return;
         }
         runStepsBefore(window, checks.size());
@@ -36,14 +115,27 @@ struct OutputClick {
     }
 };
 
+QString designCaptionOf(const RowDesign& row, const QString& label)
+{
+    for (const StatementPart& part : row.statement) {
+        if (part.control && part.control->name == label)
+            return part.control->text;
+    }
+    return {};
+}
+
 OutputClick outputClickOf(const RowDesign& row)
 {
-    OutputClick click{row.separators, row.checks, row.extraSteps, {}, row.output.box, row.variant};
+    OutputClick click{row.separators, {}, row.checks, row.extraSteps, {}, row.output.box,
+                      row.variant};
     for (const StatementPart& part : row.statement)
         click.pieces.push_back(part.piece);
+    for (const OptionalLabel& optional : row.optionalLabels)
+        click.optionalLabels.push_back({optional.label, designCaptionOf(row, optional.label),
+                                        optional.entry});
     if (row.blankOutputOnFailure) {
-        for (Check& check : click.checks)
-            check.blankOnFailure = row.output.box;
+        for (RowCheck& check : click.checks)
+            check.check.blankOnFailure = row.output.box;
     }
     return click;
 }

@@ -72,6 +72,45 @@ struct ExtraStep {
     Handler action;
 };
 
+// A required-input check as a row runs it: the plain check (its box must hold
+// something), or one of three wider ones. A failure shows the check's message
+// and ends the click, as a plain one does.
+struct RowCheck {
+    RowCheck(Check check) : check(std::move(check)) {}
+    RowCheck(const QString& box, const QString& message, int style = kErrorBox,
+             const QString& title = {})
+        : check{box, message, style, title}
+    {
+    }
+    // At least one of the boxes must hold something; the check's own box is
+    // not looked at.
+    static RowCheck anyOf(const QStringList& boxes, Check failure);
+    // The check's box and `partner` are filled together or left empty
+    // together: when only one holds something, the empty one fails with the
+    // check's message.
+    static RowCheck together(const QString& partner, Check check);
+    // A whole number in the check's box below `minimum` fails; an empty box
+    // or a text that is no number passes (a plain check covers emptiness).
+    static RowCheck atLeast(int minimum, Check check);
+
+    enum class Rule { Filled, AnyOf, Together, AtLeast };
+    Check check;
+    Rule rule = Rule::Filled;
+    QStringList others{}; // AnyOf: the boxes; Together: the partner
+    int minimum = 0;
+};
+
+// Runs one check of a row; false ends the click.
+bool passes(Window& window, const RowCheck& check);
+
+// A label that belongs to an optional entry, such as the "*" before a count:
+// it keeps its design caption while the entry holds something, and is blank
+// and hidden otherwise.
+struct OptionalLabel {
+    QString label;
+    QString entry;
+};
+
 // Which of the two buttons comes first in the row's tab order.
 enum class ButtonOrder { ClearThenOutput, OutputThenClear };
 // Where the buttons stand in the row's tab order.
@@ -80,10 +119,12 @@ enum class ButtonsStand { AfterStatement, AfterTitle };
 struct RowDesign {
     ControlDesign title;
     std::vector<StatementPart> statement;
-    // Set at each output click before anything else, so the commas show this
-    // click's list even when a check then stops the click.
-    std::vector<Separator> separators{};
-    std::vector<Check> checks{}; // run in order; the first failure ends the click
+    // Set at each output click before anything else, so the commas (and the
+    // optional labels) show this click's boxes even when a check then stops
+    // the click.
+    SeparatedList separators{};
+    std::vector<OptionalLabel> optionalLabels{};
+    std::vector<RowCheck> checks{}; // run in order; the first failure ends the click
     bool blankOutputOnFailure = false; // a failed check also empties the output box
     std::vector<ExtraStep> extraSteps{};
     Publish variant = Publish::OutputBoxOnly;

@@ -55,11 +55,11 @@ std::vector<StatementPart> withComponents(std::vector<StatementPart> head,
     return parts;
 }
 
-std::vector<Separator> separators(const ComponentList& list)
+SeparatedList separators(const ComponentList& list)
 {
-    std::vector<Separator> pairs;
+    SeparatedList pairs{list.boxes.value(0), {}};
     for (int i = 0; i < list.separators.size(); ++i)
-        pairs.push_back({list.separators[i], list.boxes[i + 1]});
+        pairs.rest.push_back({list.separators[i], list.boxes[i + 1]});
     return pairs;
 }
 
@@ -105,7 +105,14 @@ RowDesign addRecipe()
                 fragment("标签30", ");", {1064, 136, 16, 24}),
             }),
         .separators = separators(components),
-        .checks = {missing("编辑框1", "请输入绑定的研究！"), missing("编辑框2", "请输入核心物品！")},
+        // Without a count the result stands alone, with no "*".
+        .optionalLabels = {{"标签28", "编辑框21"}},
+        .checks = {
+            missing("编辑框1", "请输入绑定的研究！"),
+            missing("编辑框2", "请输入核心物品！"),
+            missing("编辑框20", "请输入成品物品！"),
+            missing("编辑框22", "请输入不稳定度！"),
+        },
         .blankOutputOnFailure = true,
         .outputButton = {"按钮1", {344, 104, 64, 48}},
         .clear = {ClearKind::AskFirst, {"按钮2", {24, 104, 64, 48}}},
@@ -195,14 +202,16 @@ QHash<QString, QString> boxHints()
         {"编辑框1", "研究名称（必填）"},
         {"编辑框2", "核心物品（必填）"},
         {"编辑框19", "所需要素"},
-        {"编辑框20", "成品物品"},
-        {"编辑框21", "成品数量（仅数字）"},
-        {"编辑框22", "不稳定度（仅数字）"},
+        {"编辑框20", "成品物品（必填）"},
+        {"编辑框21", "成品数量（仅数字，留空则为 1 个）"},
+        {"编辑框22", "不稳定度（仅数字，必填）"},
         {"编辑框24", "要删除配方的成品"},
         {"编辑框27", "要删除的附魔ID"},
         {"编辑框28", "研究名称（必填）"},
         {"编辑框29", "附魔ID（必填）"},
-        {"编辑框30", "等级上限（必填）"},
+        // The game reads it as the recipe's instability; the enchantment's
+        // own maximum level caps the level.
+        {"编辑框30", "不稳定度（必填；等级上限由附魔本身决定）"},
         {"编辑框31", "所需要素（必填）"},
     };
     // The components of both lists, in reading order.

@@ -11,9 +11,9 @@ struct Placed {
     QRect rect;
 };
 
-// One row per bag and direction. An add row gives the item and its chance,
-// prefix(item,chance); a removal row has no chance box and no "," label,
-// prefix(item); and tests nothing.
+// One row per bag and direction. An add row gives the item and its weight
+// among the bag's entries, prefix(item,weight); a removal row has no weight
+// box and no "," label, prefix(item); and tests nothing.
 struct LootRow {
     Placed title;
     QString titleCaption;
@@ -21,7 +21,7 @@ struct LootRow {
     QString prefixCaption;
     Placed item;
     Placed comma;  // empty name: a removal row
-    Placed chance; // digits only; empty name: a removal row
+    Placed chance; // the weight, digits only; empty name: a removal row
     Placed end;
     Placed button;
     Placed group;
@@ -80,8 +80,11 @@ RowDesign designOf(const LootRow& row)
         design.statement.insert(design.statement.end(),
                                 {fragment(row.comma.name, ",", row.comma.rect),
                                  digitsBox(row.chance.name, row.chance.rect)});
+        // The number is a weight among the bag's entries; the game crashes
+        // when it opens a bag holding a negative one.
         design.checks = {{row.item.name, "请输入添加的物品！", kErrorBox, title},
-                         {row.chance.name, "请输入获得物品概率！", kErrorBox, title}};
+                         {row.chance.name, "请输入获得物品概率！", kErrorBox, title},
+                         RowCheck::atLeast(0, {row.chance.name, "权重不能小于 0！", kErrorBox, title})};
         design.blankOutputOnFailure = true;
     }
     design.statement.push_back(fragment(row.end.name, ");", row.end.rect));
@@ -94,7 +97,8 @@ QHash<QString, QString> boxHints()
     for (const LootRow& row : kRows) {
         if (row.addsItem()) {
             hints.insert(row.item.name, QStringLiteral("要添加的物品（必填）"));
-            hints.insert(row.chance.name, QStringLiteral("获得该物品的概率（仅数字，必填）"));
+            hints.insert(row.chance.name,
+                         QStringLiteral("该物品的权重：相对于袋中其他物品，不是百分比（仅数字，不小于 0，必填）"));
         } else {
             hints.insert(row.item.name, QStringLiteral("要移除的物品"));
         }

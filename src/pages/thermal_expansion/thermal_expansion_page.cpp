@@ -32,6 +32,7 @@ std::vector<RowDesign> machineRows()
                 inputBox("编辑框4", {528, 56, 80, 20}),
                 fragment("标签23", ");", {608, 56, 16, 24}),
             },
+            .checks = {need("编辑框9"), need("编辑框11"), need("编辑框2"), need("编辑框4")},
             .variant = Publish::Clipboard,
             .outputButton = {"按钮4", {512, 24, 85, 24}},
             .clear = {.kind = ClearKind::AskFirst, .place = {"按钮1", {424, 24, 88, 24}}, .includesOutputBox = true},
@@ -45,6 +46,7 @@ std::vector<RowDesign> machineRows()
                 inputBox("编辑框1", {280, 184, 112, 20}),
                 fragment("标签7", ");", {392, 184, 16, 24}),
             },
+            .checks = {need("编辑框1")},
             .variant = Publish::Clipboard,
             .outputButton = {"按钮2", {408, 184, 85, 24}},
             .output = {"分组框2", {8, 216, 624, 48}, "编辑框3", {8, 16, 608, 24}},
@@ -60,6 +62,7 @@ std::vector<RowDesign> machineRows()
                 inputBox("编辑框7", {416, 304, 80, 20}),
                 fragment("标签12", ");", {496, 304, 16, 24}),
             },
+            .checks = {need("编辑框5"), need("编辑框6"), need("编辑框7")},
             .variant = Publish::Clipboard,
             .outputButton = {"按钮3", {440, 328, 85, 24}},
             .clear = {.kind = ClearKind::AskFirst, .place = {"按钮5", {352, 328, 88, 24}}, .includesOutputBox = true},
@@ -93,6 +96,11 @@ std::vector<RowDesign> machineRows()
                 inputBox("编辑框18", {760, 56, 48, 20}),
                 fragment("标签24", ");", {808, 56, 16, 24}),
             },
+            // The by-product and its chance go together or not at all; without
+            // them the statement is the machine's three-value form.
+            .optionalLabels = {{"标签21", "编辑框17"}, {"标签22", "编辑框18"}},
+            .checks = {need("编辑框14"), need("编辑框15"), need("编辑框16"),
+                       RowCheck::together("编辑框18", need("编辑框17"))},
             .variant = Publish::Clipboard,
             .outputButton = {"按钮8", {920, 56, 85, 24}},
             .clear = {.kind = ClearKind::AskFirst, .place = {"按钮7", {832, 56, 88, 24}}, .includesOutputBox = true},
@@ -124,11 +132,18 @@ std::vector<RowDesign> machineRows()
                 inputBox("编辑框25", {648, 336, 88, 20}),
                 fragment("标签33", ",", {736, 336, 16, 32}),
                 inputBox("编辑框26", {744, 336, 48, 20}),
-                fragment("标签34", ");", {792, 336, 16, 24}),
+                fragment("标签38", ",", {792, 336, 8, 24}),
+                integerBox("编辑框31", {800, 336, 40, 20}),
+                fragment("标签34", ");", {840, 336, 16, 24}),
             },
+            // As on the pulverizer: the by-product and its chance in percent
+            // go together, or the statement is the four-value form.
+            .optionalLabels = {{"标签33", "编辑框26"}, {"标签38", "编辑框31"}},
+            .checks = {need("编辑框22"), need("编辑框23"), need("编辑框24"), need("编辑框25"),
+                       RowCheck::together("编辑框31", need("编辑框26"))},
             .variant = Publish::Clipboard,
-            .outputButton = {"按钮11", {912, 336, 85, 24}},
-            .clear = {.kind = ClearKind::AskFirst, .place = {"按钮10", {824, 336, 88, 24}}, .includesOutputBox = true},
+            .outputButton = {"按钮11", {952, 336, 85, 24}},
+            .clear = {.kind = ClearKind::AskFirst, .place = {"按钮10", {864, 336, 88, 24}}, .includesOutputBox = true},
             .output = {"分组框7", {640, 360, 568, 48}, "编辑框27"},
         },
         {
@@ -141,6 +156,7 @@ std::vector<RowDesign> machineRows()
                 inputBox("编辑框29", {1008, 448, 88, 20}),
                 fragment("标签37", ");", {1096, 448, 16, 24}),
             },
+            .checks = {need("编辑框28"), need("编辑框29")},
             .variant = Publish::Clipboard,
             .outputButton = {"按钮12", {1112, 448, 85, 24}},
             .output = {"分组框8", {640, 480, 568, 48}, "编辑框30"},
@@ -150,34 +166,38 @@ std::vector<RowDesign> machineRows()
 
 QHash<QString, QString> boxHints()
 {
-    const QString energy = QStringLiteral("所需能量 RF");
-    const QString input = QStringLiteral("输入物品");
-    const QString output = QStringLiteral("输出物品");
-    const QString removed = QStringLiteral("要删除配方的输入物品");
-    const QString required = QStringLiteral("（必填）");
+    const QString energy = QStringLiteral("所需能量 RF（必填）");
+    const QString input = QStringLiteral("输入物品（必填）");
+    const QString output = QStringLiteral("输出物品（必填）");
+    const QString removed = QStringLiteral("要删除配方的输入物品（必填）");
+    const QString byProduct = QStringLiteral("副产物（填了概率则必填）");
+    const QString chance = QStringLiteral("副产物概率，百分比整数（填了副产物则必填）");
     return {
         {"编辑框9", energy},
         {"编辑框11", input},
-        {"编辑框2", QStringLiteral("输出液体")},
-        {"编辑框4", QStringLiteral("液体量（mB）")},
+        {"编辑框2", QStringLiteral("输出液体，写作 <liquid:名称>（必填）")},
+        {"编辑框4", QStringLiteral("液体量，单位 mB（必填）")},
         {"编辑框1", removed},
         {"编辑框5", energy},
         {"编辑框6", input},
         {"编辑框7", output},
-        {"编辑框12", removed + required},
+        {"编辑框12", removed},
         {"编辑框14", energy},
         {"编辑框15", input},
         {"编辑框16", output},
-        {"编辑框17", QStringLiteral("副产物")},
-        {"编辑框18", QStringLiteral("副产物概率")},
-        {"编辑框20", removed + required},
+        {"编辑框17", byProduct},
+        {"编辑框18", chance},
+        {"编辑框20", removed},
         {"编辑框22", energy},
-        {"编辑框23", QStringLiteral("第一种输入物品")},
-        {"编辑框24", QStringLiteral("第二种输入物品")},
+        {"编辑框23", QStringLiteral("第一个输入物品（必填）")},
+        {"编辑框24", QStringLiteral("第二个输入物品（必填）")},
         {"编辑框25", output},
-        {"编辑框26", QStringLiteral("副产物")},
-        {"编辑框28", QStringLiteral("要删除配方的第一种输入物品")},
-        {"编辑框29", QStringLiteral("要删除配方的第二种输入物品")},
+        {"编辑框26", byProduct},
+        {"编辑框31", chance},
+        // The game matches the removal's first value against a recipe's
+        // second input, and its second against the first.
+        {"编辑框28", QStringLiteral("要删除配方的第二个输入物品（必填）")},
+        {"编辑框29", QStringLiteral("要删除配方的第一个输入物品（必填）")},
     };
 }
 

@@ -260,6 +260,8 @@ private slots:
         QTest::newRow("normal") << "普通" << "\r\none\r\n\r\ntwo" + QString(QChar(0x2029)) << "one two";
         QTest::newRow("NUL") << "普通" << QString("a") + QChar(0) + "b" << "ab";
         QTest::newRow("digits") << "数字" << "１２" << "12";
+        QTest::newRow("digits keep an unpaired surrogate") << "数字" << QString(QChar(0xd83d)) + "１"
+                                                           << QString(QChar(0xd83d)) + "1";
     }
     void writtenTextBecomesOneLine()
     {

@@ -65,7 +65,8 @@ QString asOneLine(const QString& text, int* cursor = nullptr)
 }
 
 // Digits-only and integer boxes hold ASCII: any decimal digit (full-width,
-// Arabic-Indic, ...) becomes 0-9 and the full-width minus "-".
+// Arabic-Indic, ...) becomes 0-9 and the full-width minus "-". Everything
+// else stays as it is, unpaired surrogates included.
 QString withAsciiDigits(const QString& text)
 {
     const auto foreign = [](QChar c) {
@@ -75,13 +76,18 @@ QString withAsciiDigits(const QString& text)
         return text;
     QString ascii;
     ascii.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (c > 0x7f && QChar::isDigit(c))
-            ascii += QChar(u'0' + QChar::digitValue(c));
-        else if (c == 0xff0d)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t point = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : c.unicode();
+        if (point > 0x7f && QChar::isDigit(point))
+            ascii += QChar(u'0' + QChar::digitValue(point));
+        else if (point == 0xff0d)
             ascii += QChar(u'-');
         else
-            ascii += QString::fromUcs4(&c, 1);
+            ascii += QStringView(text).mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
     }
     return ascii;
 }

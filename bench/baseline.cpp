@@ -14,6 +14,9 @@
 
 int main(int argc, char* argv[])
 {
+    // As Orvandel does: no autolaunched session bus, so both start alike.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     const bool memory = argc > 1 && std::strcmp(argv[1], "--probe-memory") == 0;
     QLabel window(QStringLiteral("Orvandel"));

@@ -6,6 +6,8 @@
 //   --probe-memory    prints resident memory after start, after the first
 //                     round of opening and closing every page, and after
 //                     1,000 more rounds
+//   --probe-notices   prints resident memory after one publish-and-notice
+//                     cycle with a real message box, and after 2,000 more
 #include "probe.h"
 
 #include "app/page_menu.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
@@ -172,6 +175,54 @@ int probeMemory()
     return 0;
 }
 
+constexpr int kNoticeCycles = 2000;
+
+// Presses the box's OK as soon as it is up, as a user would.
+void answerNextMessageBox()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+        else
+            answerNextMessageBox(); // not up yet
+    });
+}
+
+// Resident memory over publish-and-notice cycles on a clipboard row (the
+// main window's removal row), with real message boxes answered: after the
+// first cycle and after kNoticeCycles more.
+int probeNotices()
+{
+    const std::unique_ptr<Window> main = buildMainWindow();
+    showCentred(main.get());
+    writeText(*main, QStringLiteral("编辑框1"), QStringLiteral("<bench:item>"));
+    auto* publish = main->controlAs<QAbstractButton>(QStringLiteral("按钮1"));
+    const auto cycle = [&] {
+        answerNextMessageBox();
+        publish->click(); // returns once the notice is answered
+    };
+    cycle();
+    const long afterFirst = residentKiBAtRest();
+    for (int i = 0; i < kNoticeCycles; ++i)
+        cycle();
+    std::printf("%ld %ld\n", afterFirst, residentKiBAtRest());
+    return 0;
+}
+
+void measureNoticeMemory()
+{
+    QProcess child;
+    child.start(program("orvandel-bench"), {"--probe-notices"});
+    child.waitForFinished(-1);
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    const long first = parts.size() == 2 ? parts[0].toLong() : -1;
+    const long last = parts.size() == 2 ? parts[1].toLong() : -1;
+    const long growth = last - first;
+    std::printf("Resident memory over 2,000 publish-and-notice cycles, real message boxes (KiB)\n");
+    std::printf("  after the first %ld, after 2,000 more %ld: growth %+ld KiB (target at most 1024): %s\n", first,
+                last, growth, first > 0 && growth <= 1024 ? "ok" : "MISSED");
+}
+
 void measureSplash(int runs)
 {
     std::vector<double> deviations;
@@ -276,6 +327,9 @@ void measureMemory()
 
 int main(int argc, char* argv[])
 {
+    // As the program does: no autolaunched session bus.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     applyDefaultAppearance();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -284,6 +338,8 @@ int main(int argc, char* argv[])
         return probeStartup();
     if (mode == "--probe-memory")
         return probeMemory();
+    if (mode == "--probe-notices")
+        return probeNotices();
     const bool quick = mode == "--quick";
 
     std::printf("Orvandel benchmark, platform %s\n", qPrintable(QGuiApplication::platformName()));
@@ -299,5 +355,6 @@ int main(int argc, char* argv[])
     measurePages(quick ? 20 : 200);
     measureClicks(quick ? 50 : 500);
     measureMemory();
+    measureNoticeMemory();
     return 0;
 }

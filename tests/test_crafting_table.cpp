@@ -69,8 +69,8 @@ private slots:
                                             << "recipes.remove( );" << QList<ShownMessage>{kCopied};
         QTest::newRow("quotes as typed") << "\"a\" b" << false << "recipes.remove(\"a\" b);"
                                          << "recipes.remove(\"a\" b);" << QList<ShownMessage>{kCopied};
-        QTest::newRow("pasted lines: the first") << "<a:b>\r\n<c:d>" << true << "recipes.remove(<a:b>);"
-                                                << "recipes.remove(<a:b>);" << QList<ShownMessage>{kCopied};
+        QTest::newRow("pasted lines: one line") << "<a:b>\r\n<c:d>" << true << "recipes.remove(<a:b> <c:d>);"
+                                               << "recipes.remove(<a:b> <c:d>);" << QList<ShownMessage>{kCopied};
         QTest::newRow("empty") << "" << false << "old" << "before"
                                << QList<ShownMessage>{{"请先填写。", "信息：", kNotice}};
     }

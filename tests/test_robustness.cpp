@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace orvandel;
@@ -113,7 +114,33 @@ QStringList awkwardTexts()
         "<mod:item_a>", "物品", "😀🧪", "שלום עולם", "مرحبا", QString("\x01\x07\x1b"),
         "a\nb", "line\r\nbreak", QString("x") + QChar(0x2028) + "y", "\n", "   ", "\t", "\"quoted\"",
         "-12", "0007", "99999999999", "null", "[", "]", ",", ");", "&amp;<b>", "",
+        "\v<a>,\f<b>" + QString(QChar(0x85)) + QChar(0x2029), QString("a") + QChar(0) + "b\x7f",
+        "１２３", "－٣٤", "<a>,\n<b>,\n<c>\n",
     };
+}
+
+// What a paste must leave of a text, worked out independently of the box:
+// every character but the control ones (the tab stays), each run of line
+// and paragraph separators one space, none at the ends; a digits-only or
+// integer box holds its digits as 0-9.
+QString pastedAsOneLine(const QString& text, bool numeric)
+{
+    const QString separators = QString("\n\r\v\f") + QChar(0x85) + QChar(0x2028) + QChar(0x2029);
+    QString kept = text;
+    kept.removeIf([&](QChar c) {
+        return (c.unicode() < 0x20 || c.unicode() == 0x7f) && c != u'\t' && !separators.contains(c);
+    });
+    static const QRegularExpression runs("[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]+");
+    kept = kept.split(runs, Qt::SkipEmptyParts).join(u' ');
+    if (numeric) {
+        for (QChar& c : kept) {
+            if (c.isDigit())
+                c = QChar(u'0' + c.digitValue());
+            else if (c == QChar(0xff0d))
+                c = u'-';
+        }
+    }
+    return kept;
 }
 
 // Types text key by key, as a keyboard or input method would send it,
@@ -210,9 +237,18 @@ private slots:
                 const QString text = random.bounded(200) == 0 ? huge : texts.at(random.bounded(int(texts.size())));
                 action = "paste into " + box->objectName();
                 QGuiApplication::clipboard()->setText(text);
-                box->setCursorPosition(random.bounded(int(box->text().size()) + 1));
-                box->paste();
+                const QString before = box->text();
+                const int cursor = random.bounded(int(before.size()) + 1);
+                box->setCursorPosition(cursor);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
                 QGuiApplication::clipboard()->setText(clipboardBefore);
+                const bool numeric = box->mode() == InputMode::DigitsOnly || box->mode() == InputMode::Integer;
+                const QString expected = box->isReadOnly()
+                    ? before
+                    : before.left(cursor) + pastedAsOneLine(text, numeric) + before.mid(cursor);
+                QVERIFY2(box->text() == expected,
+                         qPrintable(QString("seed %1 step %2 (%3, %4): the box holds %5")
+                                        .arg(seed).arg(step).arg(windowName, action, box->text().left(200))));
             } else if (roll < 80 && pick(window->findChildren<QAbstractButton*>())) {
                 QAbstractButton* button = pick(window->findChildren<QAbstractButton*>());
                 action = "click " + button->objectName() + " " + button->text();

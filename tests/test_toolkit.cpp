@@ -9,7 +9,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,13 @@ private slots:
         QTest::newRow("digits refuse letters") << "数字" << "1a2b-3 " << "12-3";
         QTest::newRow("integer refuses letters") << "整数" << "x0-7" << "0-7";
         QTest::newRow("read-only refuses all") << "只读" << "abc" << "";
+        QTest::newRow("digits refuse plus") << "数字" << "+1+2" << "12";
+        QTest::newRow("integer refuses plus") << "整数" << "+7" << "7";
+        QTest::newRow("digits: full-width digits as 0-9") << "数字" << "０１２" << "012";
+        QTest::newRow("integer: Arabic-Indic digits as 0-9") << "整数" << "٠١٢" << "012";
+        QTest::newRow("digits: full-width minus") << "数字" << "－３" << "-3";
+        QTest::newRow("integer: full-width letters refused") << "整数" << "４ａ＋" << "4";
+        QTest::newRow("normal keeps full-width digits") << "普通" << "１２－" << "１２－";
     }
     void typingIntoBoxes()
     {
@@ -58,7 +67,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         auto w = openPage(fixture());
-        type(*w, box, typed);
+        // One key per character, as a keyboard or an input method in
+        // full-width mode sends them (QTest's key clicks know only ASCII).
+        auto* edit = w->controlAs<QLineEdit>(box);
+        edit->setFocus();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(readText(*w, box), kept);
     }
 
@@ -72,8 +86,14 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("key, mixed") << "数字" << false << "1a2" << "12";
         QTest::newRow("input method, mixed") << "整数" << true << "-3x4" << "-34";
-        QTest::newRow("input method, full-width digits") << "数字" << true << "１２" << "";
+        QTest::newRow("input method, full-width digits") << "数字" << true << "１２" << "12";
+        QTest::newRow("input method, Arabic-Indic digits") << "整数" << true << "-٣٤" << "-34";
         QTest::newRow("input method, normal box") << "普通" << true << "物品a" << "物品a";
+        QTest::newRow("key, NUL inside") << "普通" << false << QString("a") + QChar(0) + "b" << "ab";
+        QTest::newRow("key, tab kept") << "普通" << false << "a\tb" << "a\tb";
+        QTest::newRow("input method, control characters") << "普通" << true << "x\x01\x1b\x7fy" << "xy";
+        QTest::newRow("input method, line break") << "普通" << true << "a\r\nb\n" << "a b";
+        QTest::newRow("input method, NUL into digits") << "数字" << true << QString("1") + QChar(0) + "2" << "12";
     }
     void severalCharactersAtOnce()
     {
@@ -101,33 +121,156 @@ private slots:
         QCOMPARE(readText(*w, "数字"), QString("abc"));
     }
 
-    void lineBreaksNeverEnterABox_data()
+    // Every character of a paste reaches the box, on one line: each run of
+    // line or paragraph separators inside it is one space, none at its ends.
+    void pastedTextBecomesOneLine_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("keeps the first line") << "" << 0 << "<a:b>\n<c:d>" << "<a:b>";
-        QTest::newRow("CRLF") << "" << 0 << "x\r\ny" << "x";
-        QTest::newRow("into the middle") << "AB" << 1 << "x\ny" << "AxB";
-        QTest::newRow("break first") << "AB" << 2 << "\nline" << "AB";
-        QTest::newRow("unicode separator") << "" << 0 << QString("a") + QChar(0x2029) + "b" << "a";
+        QTest::addColumn<QString>("after"); // the box held "AB", the cursor after "A"
+        const QList<QPair<const char*, QString>> separators{
+            {"LF", "\n"}, {"CR", "\r"}, {"CRLF", "\r\n"}, {"VT", "\v"}, {"FF", "\f"},
+            {"NEL", QString(QChar(0x85))}, {"LS", QString(QChar(0x2028))}, {"PS", QString(QChar(0x2029))},
+        };
+        for (const QString box : {"普通", "数字", "整数"}) {
+            for (const auto& [name, separator] : separators) {
+                const QString row = box + " " + name;
+                QTest::newRow(qPrintable(row + " inside")) << box << "12" + separator + "34" << "A12 34B";
+                QTest::newRow(qPrintable(row + " at the start")) << box << separator + "12" << "A12B";
+                QTest::newRow(qPrintable(row + " at the end")) << box << "12" + separator << "A12B";
+            }
+        }
+        QTest::newRow("a list from a log") << "普通" << "<a>,\n<b>,\r\n\r\n<c>\n" << "A<a>, <b>, <c>B";
+        QTest::newRow("a run of mixed separators") << "普通" << "x\n\r\v\f" + QString(QChar(0x2028)) + "y"
+                                                   << "Ax yB";
+        QTest::newRow("separators only") << "普通" << "\r\n\n" << "AB";
+        QTest::newRow("NUL inside") << "普通" << QString("a") + QChar(0) + "b" << "AabB";
+        QTest::newRow("control characters") << "普通" << "\x01x\x07\x1b\x1fy\x7f" << "AxyB";
+        QTest::newRow("a control character inside a run") << "普通" << "x\n\x01\ny" << "Ax yB";
+        QTest::newRow("tab kept") << "普通" << "a\tb" << "Aa\tbB";
+        QTest::newRow("other characters kept") << "普通" << "物品😀 שלום" + QString(QChar(0x86)) << "A物品😀 שלום" + QString(QChar(0x86)) + "B";
+        QTest::newRow("normal keeps full-width digits") << "普通" << "１２" << "A１２B";
+        QTest::newRow("digits: full-width digits") << "数字" << "１２３" << "A123B";
+        QTest::newRow("integer: Arabic-Indic digits") << "整数" << "٣٤" << "A34B";
+        QTest::newRow("integer: full-width minus") << "整数" << "－５" << "A-5B";
+        QTest::newRow("digits: a digit beyond 16 bits") << "数字" << QString::fromUcs4(U"\U0001D7D9") << "A1B";
+        QTest::newRow("digits: letters pass") << "数字" << "x＋" << "Ax＋B";
     }
-    void lineBreaksNeverEnterABox()
+    void pastedTextBecomesOneLine()
     {
-        QFETCH(QString, before);
-        QFETCH(int, cursor);
+        QFETCH(QString, box);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         auto w = openPage(fixture());
-        auto* edit = w->controlAs<QLineEdit>("普通");
-        edit->setText(before);
-        edit->setCursorPosition(cursor);
+        auto* edit = w->controlAs<QLineEdit>(box);
+        edit->setText("AB");
+        edit->setCursorPosition(1);
         QGuiApplication::clipboard()->setText(pasted);
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), after);
-        writeText(*w, "只读", "one\ntwo");
-        QCOMPARE(readText(*w, "只读"), QString("one"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), pasted); // the clipboard is left alone
+    }
+
+    // Each way a user pastes: the paste is one step that Ctrl+Z undoes.
+    void pasteIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("undone");
+        for (const QString way : {"Ctrl+V", "Shift+Insert", "context menu"}) {
+            QTest::newRow(qPrintable(way + ", over all")) << way << true << "\nfoo" << "foo" << "567";
+            QTest::newRow(qPrintable(way + ", after typing")) << way << false << "x\ny\n" << "567x y" << "567";
+            QTest::newRow(qPrintable(way + ", only a break over all")) << way << true << "\n" << "" << "567";
+        }
+    }
+    void pasteIsOneUndoStep()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(QString, undone);
+        auto w = openPage(fixture());
+        type(*w, "普通", "567");
+        auto* edit = w->controlAs<QLineEdit>("普通");
+        if (selectAll)
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (way == "Ctrl+V") {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(edit, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* action = nullptr;
+            for (QAction* entry : menu->actions()) {
+                if (entry->text().startsWith("&Paste"))
+                    action = entry;
+            }
+            QVERIFY(action);
+            action->trigger();
+            menu->close();
+            QApplication::setActiveWindow(w.get()); // the popup took the activation
+            edit->setFocus();
+        }
+        QCOMPARE(edit->text(), after);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), undone);
+    }
+
+    void droppedTextBecomesOneLine_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("normal") << "普通" << "\n<a>,\r\n<b>" + QString(QChar(0x85)) << "<a>, <b>";
+        QTest::newRow("NUL") << "普通" << QString("a") + QChar(0) + "b" << "ab";
+        QTest::newRow("digits") << "数字" << "１\v２" << "1 2";
+        QTest::newRow("as it is") << "普通" << "a b" << "a b";
+    }
+    void droppedTextBecomesOneLine()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, dropped);
+        QFETCH(QString, after);
+        auto w = openPage(fixture());
+        auto* edit = w->controlAs<QLineEdit>(box);
+        QMimeData data;
+        data.setText(dropped);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(edit->text(), after);
+    }
+
+    // writeText and texts set by code take the same rule.
+    void writtenTextBecomesOneLine_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("read-only") << "只读" << "one\ntwo" << "one two";
+        QTest::newRow("normal") << "普通" << "\r\none\r\n\r\ntwo" + QString(QChar(0x2029)) << "one two";
+        QTest::newRow("NUL") << "普通" << QString("a") + QChar(0) + "b" << "ab";
+        QTest::newRow("digits") << "数字" << "１２" << "12";
+        QTest::newRow("digits keep an unpaired surrogate") << "数字" << QString(QChar(0xd83d)) + "１"
+                                                           << QString(QChar(0xd83d)) + "1";
+    }
+    void writtenTextBecomesOneLine()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, written);
+        QFETCH(QString, after);
+        auto w = openPage(fixture());
+        writeText(*w, box, written);
+        QCOMPARE(readText(*w, box), after);
     }
 
     void longTextsAreNotCut()

@@ -5,6 +5,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Without a desktop session bus, D-Bus would autolaunch a bus daemon that
+    // outlives the program and writes under HOME; do without one instead.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvandel.Orvandel"));

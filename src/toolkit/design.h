@@ -28,7 +28,7 @@ enum class Kind { Label, EditBox, Button, GroupBox, ComboBox, Timer, Picture };
 enum class InputMode {
     Normal,
     ReadOnly,   // output boxes: the program writes, the user selects and copies
-    DigitsOnly, // typed printable characters other than 0-9 and '-' are refused
+    DigitsOnly, // typed printable characters other than digits and '-' are refused; digits stored as 0-9
     Integer,    // digits-only, normalised to a 32-bit integer when focus leaves
 };
 

@@ -102,4 +102,72 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 [[ "$(snapshot "$work")" == "$before_work" ]] || fail "the working folder changed"
 [[ "$(snapshot "$home")" == "$before_home" ]] || fail "the home folder changed: $(cd "$home" && find .)"
 echo "no file written"
+# Without a session bus: no bus address in the environment and dbus-launch
+# installed, where D-Bus would autolaunch a bus daemon that writes under HOME
+# and outlives the program. Orvandel does without one. A list pasted with the
+# middle button (the primary selection) reaches the statement on one line.
+# Afterwards: nothing new under HOME, the working folder or the runtime
+# folder, no process of its own left running, and no Unix socket but the
+# display's.
+command -v dbus-launch >/dev/null || echo "note: dbus-launch is not installed; the no-bus run cannot show autolaunch"
+nobus=$(mktemp -d)
+mkdir -m 700 "$nobus/home" "$nobus/work" "$nobus/runtime"
+nobus_token="orvandel-e2e-$$-$RANDOM"
+nobus_before=$(snapshot "$nobus")
+env -C "$nobus/work" -u DBUS_SESSION_BUS_ADDRESS HOME="$nobus/home" XDG_RUNTIME_DIR="$nobus/runtime" \
+    ORVANDEL_E2E_RUN="$nobus_token" QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+nobus_pid=$!
+primary_pid=
+nobus_fail() {
+    kill "$nobus_pid" $primary_pid 2>/dev/null || true
+    rm -rf "$nobus"
+    fail "without a session bus: $*"
+}
+nobus_main=
+for _ in $(seq 150); do
+    for id in $(xdotool search --onlyvisible --pid "$nobus_pid" --name '^Orvandel$' 2>/dev/null || true); do
+        [[ $(size_of "$id") == 600x* ]] && nobus_main=$id
+    done
+    [[ -n "$nobus_main" ]] && break
+    sleep 0.1
+done
+[[ -n "$nobus_main" ]] || nobus_fail "the main window did not appear"
+printf '<a:b>,\n<c:d>\n' | xclip -quiet -selection primary >/dev/null 2>&1 &
+primary_pid=$!
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$nobus_main")"
+client_y=$((Y + HEIGHT - 309))
+xdotool mousemove $((X + 255)) $((client_y + 28)) click 2 # 删除合成's item box
+xdotool mousemove $((X + 396)) $((client_y + 26)) click 1 # its 输出语句
+wait_window '^信息：$' >/dev/null || nobus_fail "no notice after publishing"
+[[ "$(clipboard)" == 'recipes.remove(<a:b>, <c:d>);' ]] || nobus_fail "the clipboard holds '$(clipboard)'"
+echo "a middle-click paste of two lines reached the statement on one line"
+xdotool key Return
+kill "$primary_pid" 2>/dev/null || true
+
+echo "Unix sockets of Orvandel (local, peer):"
+display_number=${DISPLAY#*:}
+display_socket="/tmp/.X11-unix/X${display_number%%.*}"
+own=$(ss -xpn | grep "pid=$nobus_pid," || true)
+while read -r _ _ _ _ _ local _ peer _; do
+    [[ -n "$peer" ]] || continue
+    peer_name=$(ss -xan | awk -v p="$peer" '$6 == p {print $5}' | head -n 1)
+    echo "  $local -> ${peer_name:-?} $peer"
+    [[ "$peer_name" == "$display_socket" || "$peer_name" == "@$display_socket" ]] ||
+        nobus_fail "a Unix socket to something other than the display: ${peer_name:-unnamed} $peer"
+done <<<"$own"
+[[ -n "$own" ]] || nobus_fail "ss lists no socket of Orvandel, not even the display's"
+
+kill "$nobus_pid"; wait "$nobus_pid" 2>/dev/null || true
+sleep 0.5
+left=$(grep -lz "ORVANDEL_E2E_RUN=$nobus_token" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true)
+if [[ -n "$left" ]]; then
+    ps -o pid=,args= -p "${left//$'\n'/,}" >&2 || true
+    kill $left 2>/dev/null || true
+    nobus_fail "processes left behind"
+fi
+[[ "$(snapshot "$nobus")" == "$nobus_before" ]] || nobus_fail "files written: $(cd "$nobus" && find . -mindepth 2)"
+rm -rf "$nobus"
+echo "without a session bus: no bus started, nothing written, no process left"
+
 echo "E2E PASSED"

@@ -52,7 +52,7 @@ void paste(Window& window, const QString& box, const QString& text)
     const QString kept = clipboard->text();
     clipboard->setText(text);
     edit->setFocus();
-    edit->paste();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     clipboard->setText(kept);
 }
 

@@ -40,7 +40,8 @@ std::unique_ptr<Window> openPage(const WindowDesign& design);
 void click(Window& window, const QString& button);
 // Types as a user would, key by key (input filters apply).
 void type(Window& window, const QString& box, const QString& text);
-// Puts text in a box as a paste would (filters for typing do not apply).
+// Pastes text into a box with Ctrl+V, as a user would (filters for typing
+// do not apply).
 void paste(Window& window, const QString& box, const QString& text);
 // Moves the focus into and then out of a box.
 void focusThrough(Window& window, const QString& box);

@@ -33,6 +33,8 @@ WindowDesign splashWindow()
     countdown.font = {56, false};
     WindowDesign design{"Orvandel", {515, 324}, {name, countdown, timer("时钟1", tick)}};
     design.onCreated = startCountdown;
+    // Read out with each second's caption, which is the countdown's name.
+    design.hints = {{"标签2", "启动倒计时（秒）"}};
     return design;
 }
 

@@ -432,6 +432,9 @@ private slots:
         setTimerPeriod(*splash, "时钟1", 1);
         QTRY_COMPARE(heard.size(), 4);
         QCOMPARE(heard, (QStringList{"3", "2", "1", "0"}));
+        // Screen readers present name changes of the focused control.
+        QCOMPARE(QApplication::focusWidget(), countdown);
+        QVERIFY(readerView(countdown)->state().focused);
         QCOMPARE(spokenDescription(countdown), "Orvandel 启动倒计时（秒）");
         QVERIFY(exposedAsShowing(countdown));
     }

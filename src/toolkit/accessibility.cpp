@@ -1,6 +1,7 @@
 #include "toolkit/accessibility.h"
 
 #include "toolkit/edit_box.h"
+#include "toolkit/window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -228,6 +229,16 @@ void announceBlankness(QLabel* label, bool wasBlank)
     changed.invisible = true;
     QAccessibleStateChangeEvent event(label, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void focusForScreenReaders(Window& window, const QString& control)
+{
+    auto* widget = window.controlAs<QWidget>(control);
+    Q_ASSERT_X(widget, "focusForScreenReaders", qPrintable(control));
+    if (!widget)
+        return;
+    widget->setFocusPolicy(Qt::TabFocus);
+    widget->setFocus();
 }
 
 } // namespace orvandel

@@ -10,9 +10,13 @@
 //   but is neither editable nor writable through the accessibility
 //   interfaces.
 
+#include <QString>
+
 class QLabel;
 
 namespace orvandel {
+
+class Window;
 
 // Installs the interfaces above for every control created afterwards. Once
 // is enough; later calls do nothing.
@@ -22,5 +26,10 @@ void installAccessibleInterfaces();
 // shown or back, which changes whether it is exposed as showing. (Qt itself
 // announces the new name.)
 void announceBlankness(QLabel* label, bool wasBlank);
+
+// Gives the keyboard focus to a control that takes none otherwise, such as a
+// label whose caption keeps changing: screen readers present the changes of
+// the focused control as they happen.
+void focusForScreenReaders(Window& window, const QString& control);
 
 } // namespace orvandel

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the running program over AT-SPI, as a screen reader such as Orca
 does, and checks that it is told what the screen shows: the splash countdown
-announced as it counts, a statement piece named by its caption, the mode
+focused and announced as it counts, a statement piece named by its caption, the mode
 button renamed (and the rename announced) when pressed, and an output box
 that is read-only, and blanked slot brackets that are not exposed as showing.
 
@@ -83,31 +83,42 @@ def blank_labels(root, at_least):
 def main():
     program = sys.argv[1]
     turn_on_screen_reader_support()
-    heard = []  # (role, new name) of every name change announced
+    heard = []  # (role, new name, focused) of every name change announced
     pyatspi.Registry.registerEventListener(
-        lambda event: heard.append((event.source.getRole(), event.source.name)),
+        lambda event: heard.append((event.source.getRole(), event.source.name,
+                                    event.source.getState().contains(pyatspi.STATE_FOCUSED))),
         "object:property-change:accessible-name")
+    focused = []  # (role, name) of everything that took the focus
+    pyatspi.Registry.registerEventListener(
+        lambda event: event.detail1 and focused.append((event.source.getRole(), event.source.name)),
+        "object:state-changed:focused")
 
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=environment, stderr=subprocess.DEVNULL)
     try:
-        check(process, heard)
+        check(process, heard, focused)
     finally:
         process.kill()
         process.wait()
     print("AT-SPI: a screen reader is told what the screen shows")
 
 
-def check(process, heard):
+def check(process, heard, focused):
     app = wait_for("application on the accessibility bus", lambda: application(process.pid))
 
     # The splash counts 3-2-1-0, then the main window comes; every new
     # caption of the countdown is announced as its name.
     removal = wait_for("main window", lambda: find(app, pyatspi.ROLE_LABEL, "recipes.remove"))
-    countdown = [name for role, name in heard if role == pyatspi.ROLE_LABEL and name in ("3", "2", "1", "0")]
+    counts = [(name, has_focus) for role, name, has_focus in heard
+              if role == pyatspi.ROLE_LABEL and name in ("3", "2", "1", "0")]
+    countdown = [name for name, _ in counts]
     if countdown[-2:] != ["1", "0"]:
         fail(f"the splash countdown was announced as {countdown}")
-    print(f"splash countdown announced: {' '.join(countdown)}")
+    # A screen reader presents the name changes of the focused control.
+    if not any(has_focus for _, has_focus in counts) and not any(
+            role == pyatspi.ROLE_LABEL and name in ("3", "2", "1", "0") for role, name in focused):
+        fail(f"the splash countdown never had the focus; focused: {focused}")
+    print(f"splash countdown focused and announced: {' '.join(countdown)}")
 
     if removal.description != "删除合成 语句片段":
         fail(f"'recipes.remove' is described as '{removal.description}'")
@@ -124,7 +135,8 @@ def check(process, heard):
     heard.clear()
     press_button(mode)
     wait_for("announced rename of the mode button",
-             lambda: (pyatspi.ROLE_PUSH_BUTTON, "切换有序合成") in heard)
+             lambda: any(role == pyatspi.ROLE_PUSH_BUTTON and name == "切换有序合成"
+                         for role, name, _ in heard))
     if mode.name != "切换有序合成":
         fail(f"the mode button is named '{mode.name}' after the switch")
     if head.name != "recipes.addShapeless(":

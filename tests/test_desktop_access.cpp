@@ -386,6 +386,10 @@ private slots:
                                        << "  输出语句" << "移除注魔法附魔配方 生成本行的语句" << true;
         QTest::newRow("group box") << main << QStringList{} << "分组框1"
                                    << "语句输出" << "删除合成 分组框" << true;
+        QTest::newRow("removal button") << main << QStringList{} << "按钮1"
+                                        << "输出语句" << "删除合成 生成本行的语句" << true;
+        QTest::newRow("removal output") << main << QStringList{} << "编辑框2"
+                                        << "删除合成 语句输出框" << "输出的语句" << true;
         QTest::newRow("removal input") << main << QStringList{} << "编辑框1"
                                        << "删除合成 输入框" << "要删除其合成的物品，如 <minecraft:stone>（必填）" << true;
         // An output box that also takes typing is still an output box.

@@ -470,6 +470,10 @@ private slots:
         QCOMPARE(reader->role(), QAccessible::ComboBox);
         QCOMPARE(reader->text(QAccessible::Name), name);
         QCOMPARE(reader->text(QAccessible::Value), value);
+        QAccessibleTextInterface* shown = reader->textInterface(); // where readers look for the pick
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), value);
+        QVERIFY(!reader->editableTextInterface());
         QCOMPARE(reader->childCount(), 1); // the items, for a reader to walk
         QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     }

@@ -60,15 +60,49 @@ private:
     }
 };
 
+// A text that assistive technology may read but not change. Without a
+// caret or a selection of its own, unless a subclass offers them.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    virtual QString shownText() const = 0;
+
+    QString text(int start, int end) const override { return shownText().mid(start, end - start); }
+    int characterCount() const override { return int(shownText().size()); }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+};
+
 // A drop-down list that cannot be typed into. Qt names such a list by its
 // picked item on Linux, which loses the row it stands in; here the name stays
-// the one the list was given and the picked item is its value.
-class ListAccessible final : public QAccessibleWidget {
+// the one the list was given and the picked item is its value, also offered
+// as its text, where screen readers look for what a list shows.
+class ListAccessible final : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ListAccessible(QComboBox* list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
     {
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString shownText() const override { return list()->currentText(); }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -117,7 +151,7 @@ private:
 
 // An output box in the read-only mode: its text can be read, selected and
 // copied, but it is not editable, and it offers no interface that writes.
-class ReadOnlyTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadOnlyTextAccessible final : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ReadOnlyTextAccessible(QLineEdit* box)
         : QAccessibleWidget(box, QAccessible::EditableText)
@@ -131,6 +165,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    QString shownText() const override { return box()->text(); }
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
@@ -161,8 +196,6 @@ public:
     void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
     int cursorPosition() const override { return box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
-    int characterCount() const override { return int(box()->text().size()); }
     int offsetAtPoint(const QPoint& point) const override
     {
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
@@ -171,11 +204,6 @@ public:
     {
         box()->setCursorPosition(end);
         box()->setCursorPosition(start);
-    }
-    QString attributes(int offset, int* start, int* end) const override
-    {
-        *start = *end = offset;
-        return {};
     }
 
     // Measured from the caret, the one place in the text a line edit tells,

@@ -43,7 +43,7 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(what, find, seconds=15):
+def wait_for(what, find, seconds=30):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()

@@ -294,10 +294,7 @@ private slots:
             names << box->objectName();
         for (const QString& name : names) {
             const std::unique_ptr<Window> page = openPage(designNamed(window));
-            for (EditBox* box : inputBoxes(*page))
-                box->setText(box->mode() == InputMode::Normal ? "x" : "1");
-            for (QComboBox* list : page->findChildren<QComboBox*>())
-                list->setCurrentIndex(0);
+            fillEveryInput(*page);
             auto* box = page->controlAs<EditBox>(name);
             box->clear();
             QAbstractButton* output = outputButtonOf(*page, box);

@@ -1,7 +1,7 @@
 // What a desktop user expects of every window beyond its statements: hints on
 // every input box, Tab in reading order row by row, Enter doing what the
-// row's output button does, Escape closing a page, and names a screen reader
-// can speak.
+// row's output button does, Escape closing a page, and a screen reader told
+// what the screen shows, through QAccessible (the tree AT-SPI reads).
 
 #include "app/page_menu.h"
 #include "app/splash_window.h"
@@ -10,9 +10,11 @@
 #include "toolkit/edit_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 using namespace orvandel;
 using namespace orvandel::testing;
@@ -77,13 +80,95 @@ QList<EditBox*> inputBoxes(const Window& window)
     return boxes;
 }
 
-// The row a control belongs to: its title, and its number since two rows
-// may share a title.
-QString rowOf(const QWidget* widget)
+// The statement row a control belongs to (rows may share a title).
+int rowOf(const QWidget* widget)
 {
-    const QString name = widget->accessibleName();
-    return name.left(name.lastIndexOf(QChar(u' '))) + " #"
-        + QString::number(widget->property("statementRow").toInt());
+    return widget->property("statementRow").toInt();
+}
+
+QAccessibleInterface* readerView(QObject* control)
+{
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+QString spokenName(QObject* control)
+{
+    return readerView(control)->text(QAccessible::Name);
+}
+
+QString spokenDescription(QObject* control)
+{
+    return readerView(control)->text(QAccessible::Description);
+}
+
+bool exposedAsShowing(QObject* control)
+{
+    return !readerView(control)->state().invisible;
+}
+
+// The caption a control shows, for the kinds that show one.
+std::optional<QString> captionOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap().isNull() ? std::optional(label->text()) : std::nullopt;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    return std::nullopt;
+}
+
+// What each row's title shows now: its first bold label; before the first
+// title, the window's title.
+QHash<int, QString> rowTitles(const Window& window)
+{
+    QHash<int, QString> titles{{0, window.windowTitle()}};
+    for (const QString& name : window.controlNames()) {
+        const auto* label = window.controlAs<QLabel>(name);
+        if (label && label->font().bold() && !titles.contains(rowOf(label)))
+            titles.insert(rowOf(label), label->text());
+    }
+    return titles;
+}
+
+// What a screen reader is told agrees with the screen: a control with a
+// caption is named by exactly that caption, its row's current title and a
+// role in its description; any other control is named by its row's current
+// title and a role; a label that shows nothing is not exposed as showing.
+void checkReaderSeesTheScreen(const Window& window, const QString& when)
+{
+    const QHash<int, QString> titles = rowTitles(window);
+    for (const QString& name : window.controlNames()) {
+        auto* widget = window.controlAs<QWidget>(name);
+        if (!widget)
+            continue; // a timer
+        const QString where = when + ", " + name + ": ";
+        const QString context = titles.value(rowOf(widget)) + ' ';
+        const QString spoken = spokenName(widget);
+        const QString described = spokenDescription(widget);
+        QVERIFY2(!described.isEmpty(), qPrintable(where + "no description"));
+        if (const std::optional<QString> caption = captionOf(widget)) {
+            QVERIFY2(spoken == *caption, qPrintable(where + "named \"" + spoken + "\", shows \"" + *caption + '"'));
+            QVERIFY2(described.startsWith(context) && described.size() > context.size(),
+                     qPrintable(where + "described \"" + described + "\" in row " + context));
+        } else {
+            QVERIFY2(spoken.startsWith(context) && spoken.size() > context.size(),
+                     qPrintable(where + "named \"" + spoken + "\" in row " + context));
+        }
+        if (qobject_cast<QLabel*>(widget) && captionOf(widget)) {
+            const bool shows = widget->isVisibleTo(widget->window()) && !captionOf(widget)->isEmpty();
+            QVERIFY2(exposedAsShowing(widget) == shows, qPrintable(where + "showing " + (shows ? "yes" : "no")));
+        }
+    }
+}
+
+// Puts a value in every input box and picks the first item of every list.
+void fillEveryInput(Window& window)
+{
+    for (EditBox* box : inputBoxes(window))
+        box->setText(box->mode() == InputMode::Normal ? "x" : "1");
+    for (QComboBox* list : window.findChildren<QComboBox*>())
+        list->setCurrentIndex(0);
 }
 
 // The output button of the row a control stands in.
@@ -209,10 +294,7 @@ private slots:
             names << box->objectName();
         for (const QString& name : names) {
             const std::unique_ptr<Window> page = openPage(designNamed(window));
-            for (EditBox* box : inputBoxes(*page))
-                box->setText(box->mode() == InputMode::Normal ? "x" : "1");
-            for (QComboBox* list : page->findChildren<QComboBox*>())
-                list->setCurrentIndex(0);
+            fillEveryInput(*page);
             auto* box = page->controlAs<EditBox>(name);
             box->clear();
             QAbstractButton* output = outputButtonOf(*page, box);
@@ -228,44 +310,198 @@ private slots:
         }
     }
 
-    void everyControlHasANameAndDescription_data() { addEveryWindow(true); }
-    void everyControlHasANameAndDescription()
+    void readerSeesTheScreenAsItOpens_data() { addEveryWindow(true); }
+    void readerSeesTheScreenAsItOpens()
     {
         QFETCH(QString, window);
-        const std::unique_ptr<Window> page = buildNamed(window);
-        for (const QString& name : page->controlNames()) {
-            auto* widget = page->controlAs<QWidget>(name);
-            if (!widget)
-                continue; // a timer
-            // "<row title> <role>", neither part empty.
-            const QString spoken = widget->accessibleName();
-            const qsizetype gap = spoken.lastIndexOf(QChar(u' '));
-            QVERIFY2(gap > 0 && gap < spoken.size() - 1, qPrintable(name + ": " + spoken));
-            QVERIFY2(!widget->accessibleDescription().isEmpty(), qPrintable(name));
+        const std::unique_ptr<Window> page = openPage(designNamed(window));
+        checkReaderSeesTheScreen(*page, "as opened");
+    }
+
+    // Every button of a page, pressed with every box empty and then with
+    // every box filled, changes what the page shows (mode switches, slot
+    // brackets, separators, clearing); what a screen reader is told keeps up.
+    void readerKeepsUpWithEveryClick_data() { addEveryWindow(false); }
+    void readerKeepsUpWithEveryClick()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<Window> page = openPage(designNamed(window));
+        MessageRecorder messages;
+        for (const bool filled : {false, true}) {
+            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+                if (filled)
+                    fillEveryInput(*page);
+                const QString caption = button->text();
+                button->click();
+                checkReaderSeesTheScreen(*page, (filled ? "filled, after " : "empty, after ") + caption);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
     }
 
-    void namesGiveTheRowAndTheRole_data()
+    // The captions each kind of change leaves, named as shown.
+    void namesFollowCaptionChanges_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps"); // "按钮4" clicks it; "编辑框9=x" fills the box
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("removal input") << "编辑框1" << "删除合成 输入框";
-        QTest::newRow("removal button") << "按钮1" << "删除合成 输出语句";
-        QTest::newRow("removal output") << "编辑框2" << "删除合成 语句输出框";
-        QTest::newRow("grid slot") << "编辑框12" << "添加有序合成 输入框";
-        QTest::newRow("mode button") << "按钮4" << "添加有序合成 切换无序合成";
-        QTest::newRow("grid output") << "编辑框13" << "添加有序合成 语句输出框";
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("showing");
+        const QString main = "main window";
+        QTest::newRow("mode button, switched") << main << QStringList{"按钮4"} << "按钮4"
+                                               << "切换有序合成" << "添加无序合成 按钮" << true;
+        QTest::newRow("mode button, switched back") << main << QStringList{"按钮4", "按钮4"} << "按钮4"
+                                                    << "切换无序合成" << "添加有序合成 按钮" << true;
+        QTest::newRow("head piece, switched") << main << QStringList{"按钮4"} << "标签7"
+                                              << "recipes.addShapeless(" << "添加无序合成 语句片段" << true;
+        QTest::newRow("row title, switched") << main << QStringList{"按钮4"} << "标签6"
+                                             << "添加无序合成" << "添加无序合成 标题" << true;
+        QTest::newRow("slot bracket, switched") << main << QStringList{"按钮4"} << "标签11"
+                                                << "" << "添加无序合成 语句片段" << false;
+        QTest::newRow("slot bracket, switched back") << main << QStringList{"按钮4", "按钮4"} << "标签11"
+                                                     << "[" << "添加有序合成 语句片段" << true;
+        QTest::newRow("slot box, switched") << main << QStringList{"按钮4"} << "编辑框4"
+                                            << "添加无序合成 输入框" << "第1格物品（留空则为 null）" << true;
+        QTest::newRow("output button, switched") << main << QStringList{"按钮4"} << "按钮2"
+                                                 << "输出语句" << "添加无序合成 生成本行的语句" << true;
+        QTest::newRow("output box, switched") << main << QStringList{"按钮4"} << "编辑框13"
+                                              << "添加无序合成 语句输出框" << "输出的语句" << true;
+        // The empty-slot rule blanks a bracket that stays on screen.
+        QTest::newRow("bracket of an empty slot") << main << QStringList{"按钮2"} << "标签16"
+                                                  << "" << "添加有序合成 语句片段" << false;
+        QTest::newRow("bracket of a filled slot") << main << QStringList{"编辑框5=<a:b>", "按钮2"} << "标签16"
+                                                  << "]" << "添加有序合成 语句片段" << true;
+        const QString botania = "切换 → 植物魔法";
+        QTest::newRow("separator left out") << botania << QStringList{"编辑框9=x", "按钮2"} << "标签14"
+                                            << "" << "酿造合成 语句片段" << false;
+        QTest::newRow("separator put back") << botania << QStringList{"编辑框9=x", "按钮2", "编辑框1=y", "按钮2"}
+                                            << "标签14" << "," << "酿造合成 语句片段" << true;
+        // A caption padded with spaces is named as it is.
+        QTest::newRow("padded button") << "切换 → 神秘时代4 → 注魔部分" << QStringList{} << "按钮3"
+                                       << "  输出语句" << "移除注魔法附魔配方 生成本行的语句" << true;
+        QTest::newRow("group box") << main << QStringList{} << "分组框1"
+                                   << "语句输出" << "删除合成 分组框" << true;
+        QTest::newRow("removal button") << main << QStringList{} << "按钮1"
+                                        << "输出语句" << "删除合成 生成本行的语句" << true;
+        QTest::newRow("removal output") << main << QStringList{} << "编辑框2"
+                                        << "删除合成 语句输出框" << "输出的语句" << true;
+        QTest::newRow("removal input") << main << QStringList{} << "编辑框1"
+                                       << "删除合成 输入框" << "要删除其合成的物品，如 <minecraft:stone>（必填）" << true;
         // An output box that also takes typing is still an output box.
-        QTest::newRow("typed-in output") << "切换 → 植物魔法|编辑框20" << "魔力池(不带炼造催化/炼金催化)删除 语句输出框";
-        // A padded caption names the button by its words.
-        QTest::newRow("padded button") << "切换 → 神秘时代4 → 注魔部分|按钮3" << "移除注魔法附魔配方 输出语句";
+        QTest::newRow("typed-in output") << botania << QStringList{} << "编辑框20"
+                                         << "魔力池(不带炼造催化/炼金催化)删除 语句输出框" << "输出的语句" << true;
+        QTest::newRow("author's name") << "关于 → 作者" << QStringList{} << "标签4"
+                                       << "墨白" << "Orvandel - 作者信息 文字" << true;
     }
-    void namesGiveTheRowAndTheRole()
+    void namesFollowCaptionChanges()
     {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        const Located at = locate(control);
-        QCOMPARE(at.control->accessibleName(), name);
+        QFETCH(QString, description);
+        QFETCH(bool, showing);
+        const std::unique_ptr<Window> page = openPage(designNamed(window));
+        MessageRecorder messages;
+        for (const QString& step : std::as_const(steps)) {
+            const qsizetype fill = step.indexOf('=');
+            if (fill < 0)
+                click(*page, step);
+            else
+                page->controlAs<QLineEdit>(step.left(fill))->setText(step.mid(fill + 1));
+        }
+        QObject* target = page->control(control);
+        QCOMPARE(spokenName(target), name);
+        QCOMPARE(spokenDescription(target), description);
+        QCOMPARE(exposedAsShowing(target), showing);
+    }
+
+    // The countdown is named by the number it shows at every tick.
+    void splashCountdownIsReadAsItCounts()
+    {
+        const std::unique_ptr<Window> splash = openPage(splashWindow());
+        auto* clock = splash->controlAs<QTimer>("时钟1");
+        QObject* countdown = splash->control("标签2");
+        QStringList heard{spokenName(countdown)};
+        connect(clock, &QTimer::timeout, splash.get(), [&] { // after the splash's own tick
+            heard << spokenName(countdown);
+            if (heard.size() == 4)
+                clock->stop(); // before the tick that would close the splash
+        });
+        setTimerPeriod(*splash, "时钟1", 1);
+        QTRY_COMPARE(heard.size(), 4);
+        QCOMPARE(heard, (QStringList{"3", "2", "1", "0"}));
+        // Screen readers present name changes of the focused control.
+        QCOMPARE(QApplication::focusWidget(), countdown);
+        QVERIFY(readerView(countdown)->state().focused);
+        QCOMPARE(spokenDescription(countdown), "Orvandel 启动倒计时（秒）");
+        QVERIFY(exposedAsShowing(countdown));
+    }
+
+    // A list is named by its row and role whatever is picked; the picked
+    // item is its value.
+    void listsKeepTheirNameAndShowThePickAsValue_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        const QString inscriber = "切换 → 应用能源2";
+        QTest::newRow("inscriber, nothing picked") << inscriber << -1 << "压印器添加 下拉列表" << "";
+        QTest::newRow("inscriber, Press") << inscriber << 1 << "压印器添加 下拉列表" << "Press";
+        QTest::newRow("laser, as designed") << "切换 → BC管道 → 镭射器部分" << 0 << "删除镭射器合成 下拉列表" << "true";
+        QTest::newRow("laser, false") << "切换 → BC管道 → 镭射器部分" << 1 << "删除镭射器合成 下拉列表" << "false";
+    }
+    void listsKeepTheirNameAndShowThePickAsValue()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, pick);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        const std::unique_ptr<Window> page = openPage(designNamed(window));
+        auto* list = page->controlAs<QComboBox>("组合框1");
+        list->setCurrentIndex(pick);
+        QAccessibleInterface* reader = readerView(list);
+        QCOMPARE(reader->role(), QAccessible::ComboBox);
+        QCOMPARE(reader->text(QAccessible::Name), name);
+        QCOMPARE(reader->text(QAccessible::Value), value);
+        QAccessibleTextInterface* shown = reader->textInterface(); // where readers look for the pick
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), value);
+        QVERIFY(!reader->editableTextInterface());
+        QCOMPARE(reader->childCount(), 1); // the items, for a reader to walk
+        QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // Output boxes can be read, selected and copied, never edited, also
+    // through the accessibility interfaces; input boxes stay editable.
+    void outputBoxesAreReadOnlyToAssistiveTechnology_data() { addEveryWindow(false); }
+    void outputBoxesAreReadOnlyToAssistiveTechnology()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<Window> page = openPage(designNamed(window));
+        for (EditBox* box : page->findChildren<EditBox*>()) {
+            QAccessibleInterface* reader = readerView(box);
+            const QString name = box->objectName();
+            if (box->mode() != InputMode::ReadOnly) {
+                QVERIFY2(reader->state().editable && !reader->state().readOnly, qPrintable(name));
+                QVERIFY2(reader->editableTextInterface(), qPrintable(name));
+                continue;
+            }
+            QVERIFY2(reader->state().readOnly && !reader->state().editable, qPrintable(name));
+            QVERIFY2(!reader->editableTextInterface(), qPrintable(name));
+            QVERIFY2(!reader->valueInterface(), qPrintable(name));
+            box->setText("recipes.remove(<a:b>);");
+            QAccessibleTextInterface* text = reader->textInterface();
+            QVERIFY2(text, qPrintable(name));
+            QCOMPARE(text->text(0, text->characterCount()), "recipes.remove(<a:b>);");
+            QCOMPARE(reader->text(QAccessible::Value), "recipes.remove(<a:b>);");
+            text->setSelection(0, 8, 14);
+            QCOMPARE(box->selectedText(), "remove");
+            QVERIFY2(text->characterRect(8).isValid(), qPrintable(name));
+        }
     }
 
     void tabMovesRowByRowInReadingOrder_data() { addEveryWindow(false); }
@@ -274,15 +510,15 @@ private slots:
         QFETCH(QString, window);
         const std::unique_ptr<Window> page = openPage(designNamed(window));
         const QList<QWidget*> chain = tabChain(*page);
-        QStringList rowsSeen;
+        QList<int> rowsSeen;
         for (QWidget* widget : chain) {
-            const QString row = rowOf(widget);
+            const int row = rowOf(widget);
             if (rowsSeen.isEmpty() || rowsSeen.last() != row) {
-                QVERIFY2(!rowsSeen.contains(row), qPrintable("row visited twice: " + row));
+                QVERIFY2(!rowsSeen.contains(row), qPrintable("row visited twice: " + QString::number(row)));
                 rowsSeen << row;
             }
         }
-        for (const QString& row : std::as_const(rowsSeen)) {
+        for (const int row : std::as_const(rowsSeen)) {
             QList<QWidget*> boxes;
             for (QWidget* widget : chain) {
                 auto* box = qobject_cast<EditBox*>(widget);

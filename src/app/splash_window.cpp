@@ -1,5 +1,6 @@
 #include "app/splash_window.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/operations.h"
 #include "toolkit/window.h"
 
@@ -11,6 +12,7 @@ void startCountdown(Window& splash)
 {
     setTimerPeriod(splash, "时钟1", 1000);
     setMinimizeButton(splash, false);
+    focusForScreenReaders(splash, "标签2");
 }
 
 void tick(Window& splash)
@@ -33,6 +35,9 @@ WindowDesign splashWindow()
     countdown.font = {56, false};
     WindowDesign design{"Orvandel", {515, 324}, {name, countdown, timer("时钟1", tick)}};
     design.onCreated = startCountdown;
+    // Read out with each second's caption, which is the countdown's name;
+    // it has the focus, so a screen reader reads every new one.
+    design.hints = {{"标签2", "启动倒计时（秒）"}};
     return design;
 }
 

@@ -83,7 +83,7 @@ void writeText(Window& window, const QString& control, const QString& text)
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(object))
-        label->setText(text);
+        window.setCaption(*label, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
         button->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(object))

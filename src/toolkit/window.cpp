@@ -1,5 +1,6 @@
 #include "toolkit/window.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/operations.h"
 #include "toolkit/push_button.h"
@@ -82,20 +83,22 @@ bool isOutputGroup(const WindowDesign& design, const QString& group)
     });
 }
 
-// The role a screen reader names after the row title.
-QString roleOf(const ControlDesign& design)
+// What a screen reader says a control is, beside its row's title.
+QString roleOf(const ControlDesign& design, bool inRow)
 {
     switch (design.kind) {
     case Kind::Label:
-        return isRowTitle(design) ? QStringLiteral("标题") : QStringLiteral("语句片段");
+        if (isRowTitle(design))
+            return QStringLiteral("标题");
+        return inRow ? QStringLiteral("语句片段") : QStringLiteral("文字");
     case Kind::Picture:
         return QStringLiteral("图片");
     case Kind::EditBox:
         return design.mode == InputMode::ReadOnly ? QStringLiteral("语句输出框") : QStringLiteral("输入框");
     case Kind::Button:
-        return design.text.trimmed();
+        return isOutputButton(design) ? QStringLiteral("生成本行的语句") : QStringLiteral("按钮");
     case Kind::GroupBox:
-        return design.text;
+        return QStringLiteral("分组框");
     case Kind::ComboBox:
         return QStringLiteral("下拉列表");
     case Kind::Timer:
@@ -104,20 +107,34 @@ QString roleOf(const ControlDesign& design)
     return {};
 }
 
-QString descriptionOf(const ControlDesign& design, const QString& hint)
+// Labels, buttons and group boxes show a caption, and Qt names them by it,
+// whatever it is now; their row and role go in the description instead.
+bool namedByCaption(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget);
+}
+
+// Where "<row> <role>" goes: the description of a control named by its
+// caption, the name of any other.
+void setRowContext(QWidget* widget, const QString& row)
+{
+    const QString context = row + QChar(u' ') + widget->property("readerRole").toString();
+    if (namedByCaption(widget))
+        widget->setAccessibleDescription(context);
+    else
+        widget->setAccessibleName(context);
+}
+
+// What a control without a caption is, in the user's words.
+QString descriptionOf(const ControlDesign& design, const QString& role, const QString& hint)
 {
     if (!hint.isEmpty())
         return hint;
-    switch (design.kind) {
-    case Kind::Label:
-        return design.text.isEmpty() ? roleOf(design) : design.text;
-    case Kind::EditBox:
-        return design.mode == InputMode::ReadOnly ? QStringLiteral("输出的语句") : roleOf(design);
-    case Kind::Button:
-        return isOutputButton(design) ? QStringLiteral("生成本行的语句") : roleOf(design);
-    default:
-        return roleOf(design);
-    }
+    if (design.kind == Kind::EditBox && design.mode == InputMode::ReadOnly)
+        return QStringLiteral("输出的语句");
+    return role;
 }
 
 } // namespace
@@ -132,6 +149,7 @@ Window::Window(const WindowDesign& design)
     : QWidget(nullptr, kFrameFlags)
     , draggable_(design.draggableByClientArea)
 {
+    installAccessibleInterfaces();
     setWindowTitle(design.title);
     int top = 0;
     if (!design.menu.empty()) {
@@ -221,8 +239,8 @@ void Window::addControl(const ControlDesign& design)
 }
 
 // A statement row runs, in design order, from its bold title to the next one.
-// Each control is named for its row and role; Enter in a row's input box does
-// what the row's "输出语句" button does.
+// Each control is described by its row and role (see setRowContext); Enter
+// in a row's input box does what the row's "输出语句" button does.
 void Window::wireRows(const WindowDesign& design)
 {
     QString row = design.title;
@@ -259,9 +277,16 @@ void Window::wireRows(const WindowDesign& design)
         if (outputBox)
             described.mode = InputMode::ReadOnly;
         const QString hint = design.hints.value(control.name);
-        widget->setAccessibleName(row + QChar(u' ') + roleOf(described));
-        widget->setAccessibleDescription(descriptionOf(described, hint));
-        if (!hint.isEmpty())
+        const QString role = roleOf(described, rowNumber > 0);
+        if (namedByCaption(widget)) {
+            widget->setProperty("readerRole", hint.isEmpty() ? role : hint);
+        } else {
+            widget->setProperty("readerRole", role);
+            widget->setAccessibleDescription(descriptionOf(described, role, hint));
+        }
+        widget->setProperty("rowTitle", isRowTitle(control));
+        setRowContext(widget, row);
+        if (!hint.isEmpty() && control.kind != Kind::Label)
             widget->setToolTip(hint);
         auto* box = qobject_cast<EditBox*>(widget);
         if (box && !outputBox)
@@ -270,6 +295,25 @@ void Window::wireRows(const WindowDesign& design)
             output = qobject_cast<QAbstractButton*>(widget);
     }
     closeRow();
+}
+
+void Window::setCaption(QLabel& label, const QString& text)
+{
+    const bool wasBlank = label.text().isEmpty();
+    label.setText(text); // Qt announces the new name
+    announceBlankness(&label, wasBlank);
+    if (label.property("rowTitle").toBool())
+        retitleRow(label.property("statementRow").toInt(), text);
+}
+
+// A row's new title reaches whatever names or describes the row's controls.
+void Window::retitleRow(int row, const QString& title)
+{
+    for (QObject* object : std::as_const(controls_)) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->property("statementRow").toInt() == row)
+            setRowContext(widget, title);
+    }
 }
 
 void Window::addMenu(const std::vector<MenuEntry>& menu)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QMenuBar;
 
 namespace orvandel {
@@ -38,6 +39,10 @@ public:
     QWidget* clientArea() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
 
+    // Changes a label's caption; a row title's new caption also reaches the
+    // row's names and descriptions for screen readers.
+    void setCaption(QLabel& label, const QString& text);
+
     // Pages opened from the menu close on Escape, as their close button would.
     void setClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
 
@@ -52,6 +57,7 @@ private:
     void addMenu(const std::vector<MenuEntry>& menu);
     void wireRows(const WindowDesign& design);
     QWidget* parentFor(const ControlDesign& design) const;
+    void retitleRow(int row, const QString& title);
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

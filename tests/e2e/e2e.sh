@@ -4,10 +4,12 @@
 # crafting-table worked example typed and published reaches the X clipboard
 # as another program (xclip) reads it, a page opened from the menu blocks
 # the main window and closes, no file is written in the working and home
-# folders, and no network connection is opened beyond the display.
+# folders, no network connection is opened beyond the display, and, where
+# the AT-SPI tools are installed, a screen reader hears what the screen shows.
 #   e2e.sh <orvandel binary>
 set -euo pipefail
 program=$(realpath "$1")
+e2e_dir=$(dirname "$(realpath "$0")")
 
 if [[ -z "${ORVANDEL_E2E_INNER:-}" ]]; then
     export ORVANDEL_E2E_INNER=1
@@ -170,4 +172,21 @@ fi
 rm -rf "$nobus"
 echo "without a session bus: no bus started, nothing written, no process left"
 
+
+
+# What a screen reader is told, read over AT-SPI as Orca reads it, where the
+# tools are installed: on a session bus and in a home of its own, since the
+# accessibility bus keeps its socket and settings there.
+if command -v dbus-run-session >/dev/null && [[ -e /usr/share/dbus-1/services/org.a11y.Bus.service ]] \
+    && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    a11y_home=$(mktemp -d) status=0
+    HOME="$a11y_home" XDG_RUNTIME_DIR="$a11y_home" dbus-run-session -- \
+        /usr/bin/python3 "$e2e_dir/screen_reader.py" "$program" \
+        >"$a11y_home/log" 2>&1 || status=$?
+    grep -v '^dbus-daemon\|^SpiRegistry' "$a11y_home/log" || true
+    rm -rf "$a11y_home"
+    [[ $status -eq 0 ]] || fail "a screen reader is not told what the screen shows"
+else
+    echo "AT-SPI check skipped: dbus-run-session, at-spi2-core or python3-pyatspi missing"
+fi
 echo "E2E PASSED"

@@ -363,16 +363,16 @@ private slots:
         QTest::newRow("slot bracket, switched back") << main << QStringList{"按钮4", "按钮4"} << "标签11"
                                                      << "[" << "添加有序合成 语句片段" << true;
         QTest::newRow("slot box, switched") << main << QStringList{"按钮4"} << "编辑框4"
-                                            << "添加无序合成 输入框" << "第1格物品（留空则为 null）" << true;
+                                            << "添加无序合成 输入框" << "第1格物品（有序合成时留空则为 null）" << true;
         QTest::newRow("output button, switched") << main << QStringList{"按钮4"} << "按钮2"
                                                  << "输出语句" << "添加无序合成 生成本行的语句" << true;
         QTest::newRow("output box, switched") << main << QStringList{"按钮4"} << "编辑框13"
                                               << "添加无序合成 语句输出框" << "输出的语句" << true;
-        // The empty-slot rule blanks a bracket that stays on screen.
-        QTest::newRow("bracket of an empty slot") << main << QStringList{"按钮2"} << "标签16"
-                                                  << "" << "添加有序合成 语句片段" << false;
-        QTest::newRow("bracket of a filled slot") << main << QStringList{"编辑框5=<a:b>", "按钮2"} << "标签16"
-                                                  << "]" << "添加有序合成 语句片段" << true;
+        // Shaped, only the row brackets show; the ones inside a row are blank.
+        QTest::newRow("bracket inside a row") << main << QStringList{"编辑框3=<a:b>", "编辑框5=<a:b>", "按钮2"}
+                                              << "标签16" << "" << "添加有序合成 语句片段" << false;
+        QTest::newRow("bracket closing a row") << main << QStringList{"编辑框3=<a:b>", "编辑框5=<a:b>", "按钮2"}
+                                               << "标签18" << "]" << "添加有序合成 语句片段" << true;
         const QString botania = "切换 → 植物魔法";
         QTest::newRow("separator left out") << botania << QStringList{"编辑框9=x", "按钮2"} << "标签14"
                                             << "" << "酿造合成 语句片段" << false;

@@ -143,8 +143,9 @@ def check(process, heard, focused):
         fail(f"the head piece is named '{head.name}' after the switch")
     print("mode button renamed '切换有序合成' and announced; head piece 'recipes.addShapeless('")
 
-    # Back in shaped mode, the empty-slot rule blanks the brackets of the
-    # empty slots, which stay on screen: a blank label is not showing.
+    # Back in shaped mode, the twelve slot brackets inside the grid's rows
+    # are blank (only the row brackets show), also after a click: a blank
+    # label is not showing.
     press_button(mode)
     wait_for("the mode button named '切换无序合成' again", lambda: mode.name == "切换无序合成")
     output_button = pyatspi.findDescendant(
@@ -154,7 +155,7 @@ def check(process, heard, focused):
         fail("no '输出语句' button described '添加有序合成 生成本行的语句'")
     press_button(output_button)
     press_button(wait_for("notice's '确定'", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "确定")))
-    blank = wait_for("blanked brackets", lambda: blank_labels(app, 18))
+    blank = wait_for("blanked brackets", lambda: blank_labels(app, 12))
     shown = [label for label in blank if showing(label)]
     if shown:
         fail(f"{len(shown)} blank labels are exposed as showing")

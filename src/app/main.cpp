@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/start_up.h"
 #include "toolkit/window.h"
 
@@ -5,6 +6,9 @@
 
 int main(int argc, char* argv[])
 {
+    // `--check` and `--help` answer on the terminal, before any window exists.
+    if (const std::optional<int> status = orvandel::runCommandLineTool(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvandel.Orvandel"));

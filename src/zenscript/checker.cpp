@@ -112,16 +112,17 @@ private:
     {
         const QString words = QStringLiteral("Invalid character - ")
             + (token.text.isEmpty() ? QStringLiteral("\\uFFFF") : parserSpelling(token.text));
-        if (!token.text.isEmpty())
-            return {token.offset, QStringLiteral("无效字符 %1").arg(userSpelling(token.text)), words};
         switch (list_.stop) {
+        case StopReason::Character:
+            return {token.offset, QStringLiteral("无效字符 %1").arg(userSpelling(token.text)), words};
         case StopReason::OpenString:
             return {token.offset, QStringLiteral("字符串缺少结尾的引号"), words};
         case StopReason::OpenComment:
             return {token.offset, QStringLiteral("注释缺少结尾的 '*/'"), words};
-        default:
-            return {token.offset, QStringLiteral("数字不完整"), words};
+        case StopReason::UnfinishedNumber:
+            break;
         }
+        return {token.offset, QStringLiteral("数字不完整"), words};
     }
 
     Failure invalidExpression(const Token& token) const

@@ -68,7 +68,11 @@ private:
         const bool pair = at(where).isHighSurrogate() && at(where + 1).isLowSurrogate();
         const qsizetype length = atEnd(where) ? 0 : pair ? 2 : 1;
         result_.tokens.push_back({TokenKind::Invalid, line_.sliced(where, length), where});
-        result_.stop = atEnd(where) ? reason : StopReason::Character;
+        // An unfinished number stays one whatever stops it; a string or a
+        // comment is unfinished only when the line ends inside it.
+        result_.stop = atEnd(where) || reason == StopReason::UnfinishedNumber
+            ? reason
+            : StopReason::Character;
         stopped_ = true;
     }
 

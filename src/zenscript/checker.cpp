@@ -348,10 +348,10 @@ private:
     void parseType()
     {
         const Token& token = peek();
-        static constexpr std::array kTypeWords = {u"any",  u"bool",  u"byte",   u"short", u"int",
-                                                  u"long", u"float", u"double", u"string", u"void"};
+        static constexpr QStringView kTypeWords[] = {u"any",  u"bool",  u"byte",   u"short", u"int",
+                                                     u"long", u"float", u"double", u"string", u"void"};
         bool simple = false;
-        for (const char16_t* word : kTypeWords)
+        for (const QStringView word : kTypeWords)
             simple = simple || token.isKeyword(word);
         if (simple) {
             next();
@@ -391,9 +391,11 @@ private:
     {
         const Depth depth(*this, kChainedOperatorCost);
         parseConditional();
-        static constexpr std::array kAssignments = {u"=",  u"+=", u"-=", u"*=", u"/=",
-                                                    u"%=", u"|=", u"&=", u"^=", u"~="};
-        for (const char16_t* op : kAssignments) {
+        static constexpr QStringView kAssignments[] = {u"=",  u"+=", u"-=", u"*=", u"/=",
+                                                       u"%=", u"|=", u"&=", u"^=", u"~="};
+        if (peek().kind != TokenKind::Symbol)
+            return;
+        for (const QStringView op : kAssignments) {
             if (optionalSymbol(op))
                 return parseExpression();
         }
@@ -433,7 +435,8 @@ private:
 
     static bool isComparison(const Token& token)
     {
-        for (const char16_t* op : {u"==", u"!=", u"<", u"<=", u">", u">="})
+        static constexpr QStringView kComparisons[] = {u"==", u"!=", u"<", u"<=", u">", u">="};
+        for (const QStringView op : kComparisons)
             if (token.isSymbol(op))
                 return true;
         return token.isKeyword(u"in") || token.isKeyword(u"has");

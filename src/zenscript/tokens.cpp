@@ -1,12 +1,10 @@
 #include "zenscript/tokens.h"
 
-#include <array>
-
 namespace orvandel::zenscript {
 namespace {
 
 // Words the parser reads as keywords, never as names.
-constexpr std::array kKeywords = {
+constexpr QStringView kKeywords[] = {
     u"any", u"bool", u"byte", u"short", u"int", u"long", u"float", u"double", u"string",
     u"function", u"in", u"void", u"as", u"version", u"if", u"else", u"for", u"return",
     u"var", u"val", u"null", u"true", u"false", u"import", u"global", u"static",
@@ -15,7 +13,7 @@ constexpr std::array kKeywords = {
 };
 
 // Operators, longest first so the first match is the longest.
-constexpr std::array kSymbols = {
+constexpr QStringView kSymbols[] = {
     u"..", u"+=", u"-=", u"*=", u"/=", u"%=", u"|=", u"||", u"&=", u"&&", u"^=", u"~=",
     u"<=", u">=", u"==", u"!=", u"{", u"}", u"[", u"]", u".", u",", u"+", u"-", u"*",
     u"/", u"%", u"|", u"&", u"^", u"?", u":", u"(", u")", u"~", u";", u"<", u">", u"=",
@@ -104,9 +102,9 @@ private:
             return scanNumber();
         if (c == u'"' || c == u'\'')
             return scanString(c);
-        for (const char16_t* symbol : kSymbols) {
-            const QStringView s(symbol);
-            if (line_.sliced(pos_).startsWith(s)) {
+        const QStringView rest = line_.sliced(pos_);
+        for (const QStringView s : kSymbols) {
+            if (rest.startsWith(s)) {
                 const qsizetype start = pos_;
                 pos_ += s.size();
                 return push(TokenKind::Symbol, start);
@@ -122,8 +120,8 @@ private:
             ++pos_;
         const QStringView word = line_.sliced(start, pos_ - start);
         bool keyword = false;
-        for (const char16_t* k : kKeywords)
-            keyword = keyword || word == QStringView(k);
+        for (const QStringView k : kKeywords)
+            keyword = keyword || word == k;
         push(keyword ? TokenKind::Keyword : TokenKind::Identifier, start);
     }
 

@@ -1,10 +1,10 @@
 // A seeded random walk over every window: typing and pasting awkward text,
 // clicking every button, filling a row with well-formed values, answering
 // boxes either way, switching pages and closing the splash early. After every
-// step it checks what must always hold: a statement from well-formed values
-// is one the game loads, and an output box is marked exactly when its
-// statement would not load. ORVANDEL_WALK_SEED and ORVANDEL_WALK_STEPS make a longer or another
-// run; a failure names the seed and the step.
+// step it checks what must always hold (among it: well-formed values give a
+// statement the game loads, and an output box is marked exactly when its
+// statement would not load). ORVANDEL_WALK_SEED and ORVANDEL_WALK_STEPS make
+// a longer or another run; a failure names the seed and the step.
 
 #include "app/page_menu.h"
 #include "app/splash_window.h"
@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
@@ -141,9 +140,7 @@ void typeKeys(QWidget* box, const QString& text)
     }
 }
 
-// A value a user would type in this box: a number where the box takes only
-// numbers or follows a "*", plain text where the statement quotes the box,
-// else an item.
+// A value a user would type in this box, for its place in the statement.
 QString wellFormedValue(const Window& window, const EditBox* box, QRandomGenerator& random)
 {
     static const QStringList numbers{"12", "1000", "0"};
@@ -151,16 +148,10 @@ QString wellFormedValue(const Window& window, const EditBox* box, QRandomGenerat
     static const QStringList items{"<minecraft:stone>", "<ore:ingotIron>", "<minecraft:wool:3>",
                                    "<liquid:water>", "<BuildCraft|Transport:pipePlug>"};
     const auto from = [&](const QStringList& list) { return list.at(random.bounded(int(list.size()))); };
-    if (box->mode() == InputMode::DigitsOnly || box->mode() == InputMode::Integer)
-        return from(numbers);
-    const QStringList names = window.controlNames();
-    for (qsizetype i = names.indexOf(box->objectName()) - 1; i >= 0; --i) {
-        const auto* label = window.controlAs<QLabel>(names.at(i));
-        if (!label || label->text().isEmpty())
-            continue;
-        if (label->text().endsWith(u'*'))
-            return from(numbers);
-        return label->text().endsWith(u'"') ? from(texts) : from(items);
+    switch (roleInStatement(window, box->objectName())) {
+    case BoxRole::Number: return from(numbers);
+    case BoxRole::Text: return from(texts);
+    case BoxRole::Item: break;
     }
     return from(items);
 }

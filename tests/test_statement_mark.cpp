@@ -2,12 +2,16 @@
 // through real rows of both publish variants. The statement, the clipboard
 // and every message box must stay exactly as they are without the mark.
 
+#include "app/page_menu.h"
 #include "pages/buildcraft/laser_page.h"
 #include "pages/crafting_table/crafting_table_page.h"
 #include "support/harness.h"
+#include "toolkit/edit_box.h"
 #include "toolkit/statement_mark.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -16,7 +20,6 @@ using namespace orvandel;
 using namespace orvandel::testing;
 
 using Typed = QMap<QString, QString>;
-using PageFactory = WindowDesign (*)();
 Q_DECLARE_METATYPE(PageFactory)
 
 namespace {
@@ -26,6 +29,45 @@ const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 QString clipboard()
 {
     return QGuiApplication::clipboard()->text();
+}
+
+// Fills a row's input boxes for their places in the statement; an item that
+// misses its ">" when `broken`. False when the row takes no item.
+bool fillRow(Window& window, const QString& button, bool broken)
+{
+    bool takesAnItem = false;
+    for (EditBox* box : window.findChildren<EditBox*>()) {
+        if (box->property("rowButton").toString() != button)
+            continue;
+        switch (roleInStatement(window, box->objectName())) {
+        case BoxRole::Number: box->setText("12"); break;
+        case BoxRole::Text: box->setText("ignis 4"); break;
+        case BoxRole::Item:
+            box->setText(broken ? "<mod:item" : "<mod:item>");
+            takesAnItem = true;
+            break;
+        }
+    }
+    return takesAnItem;
+}
+
+// Clicks and returns the output box the click wrote to (the boxes that belong
+// to no row's input are the output boxes, one of them not read-only).
+QLineEdit* clickAndFindOutput(Window& window, QAbstractButton* button)
+{
+    QList<EditBox*> outputs;
+    for (EditBox* box : window.findChildren<EditBox*>()) {
+        if (!box->property("rowButton").isValid()) {
+            box->setText(QString());
+            outputs << box;
+        }
+    }
+    button->click();
+    for (EditBox* box : outputs) {
+        if (!box->text().isEmpty())
+            return box;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -118,6 +160,42 @@ private slots:
         QCOMPARE(box->toolTip(), toolTip);
         QCOMPARE(box->accessibleDescription(), description);
         QCOMPARE(boxes.shown(), (QList<ShownMessage>{kCopied, kCopied}));
+    }
+
+    // Every row of every window marks its output box when an item misses its
+    // ">", and unmarks it when the row is filled well.
+    void everyRowMarks()
+    {
+        MessageRecorder boxes;
+        QList<std::pair<QString, PageFactory>> windows{{"主窗口", craftingTablePage}};
+        for (const MenuEntry& entry : pageMenu()) {
+            if (entry.page && entry.path.last() != "作者")
+                windows.append({entry.path.last(), entry.page});
+        }
+        for (const auto& [name, page] : windows) {
+            auto w = openPage(page());
+            for (QComboBox* list : w->findChildren<QComboBox*>())
+                list->setCurrentIndex(0); // a row may require a pick
+            int rowsMarked = 0;
+            for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+                if (button->text().trimmed() != "输出语句" || !fillRow(*w, button->objectName(), true))
+                    continue;
+                const QString where = name + "/" + button->objectName();
+                QLineEdit* output = clickAndFindOutput(*w, button);
+                QVERIFY2(output, qPrintable(where + ": no statement"));
+                const QString mark = statementMarkMessage(*output);
+                QVERIFY2(mark.startsWith("游戏无法加载这条语句。第 "), qPrintable(where + ": " + output->text()));
+                QCOMPARE(output->toolTip(), mark);
+                QCOMPARE(output->accessibleDescription(), mark);
+                ++rowsMarked;
+
+                fillRow(*w, button->objectName(), false);
+                QCOMPARE(clickAndFindOutput(*w, button), output);
+                QVERIFY2(statementMarkMessage(*output).isEmpty(), qPrintable(where + ": " + output->text()));
+                QVERIFY(output->accessibleDescription() != mark);
+            }
+            QVERIFY2(rowsMarked > 0, qPrintable(name));
+        }
     }
 
     void clearingUnmarks_data()

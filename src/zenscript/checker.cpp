@@ -475,10 +475,10 @@ private:
                 parseMemberName();
             } else if (token.isSymbol(u"..") || token.is(TokenKind::Identifier, u"to")) {
                 next();
-                parseExpression();
+                parseNested();
             } else if (token.isSymbol(u"[")) {
                 next();
-                parseExpression();
+                parseNested();
                 requireSymbol(u"]");
             } else if (token.isSymbol(u"(")) {
                 next();

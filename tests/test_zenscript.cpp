@@ -115,6 +115,8 @@ void ZenScriptTest::checksVeryLongLines()
     QVERIFY(!deep.loads);
     QCOMPARE(deep.problem, "嵌套太深");
     QVERIFY(!checkLine(QString(100000, u'-') + "a;").loads);
+    QVERIFY(!checkLine("a" + QString("[a").repeated(50000) + QString(50000, u']') + ";").loads);
+    QVERIFY(!checkLine("a" + QString(" .. a").repeated(20000) + ";").loads);
     QVERIFY(checkLine(QString(100, u'(') + "a" + QString(100, u')') + ";").loads);
 }
 

@@ -54,10 +54,10 @@ void unmark(QLineEdit& box)
     box.setToolTip(mark->property(kSavedToolTip).toString());
     box.setAccessibleDescription(mark->property(kSavedDescription).toString());
     box.removeAction(mark);
-    // This may run inside the mark's own text-changed slot: let it finish
-    // first, but out of the box's children at once so a new mark can start.
-    mark->setParent(nullptr);
-    mark->deleteLater();
+    // This may run inside the text-changed slot the mark is the context of:
+    // Qt keeps the running slot alive, and a deferred deletion could outlive
+    // the application.
+    delete mark;
     announce(box);
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/operations.h"
 #include "toolkit/window.h"
+#include "zenscript/checker.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -253,8 +254,38 @@ void measurePages(int runs)
     }
 }
 
-void measureClicks(int runs)
+// The longest text any output box shows: the statement the check costs most on.
+QString longestStatement(const Window& page, QString longest)
 {
+    for (EditBox* box : page.findChildren<EditBox*>()) {
+        if (box->mode() == InputMode::ReadOnly && box->text().size() > longest.size())
+            longest = box->text();
+    }
+    return longest;
+}
+
+// The syntax check runs on every click, on the statement just written.
+void measureCheck(const QString& statement, int runs)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const zenscript::CheckResult result = zenscript::checkLine(statement);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (i == 0 && !result.loads)
+            std::printf("  (it would not load: %s)\n", qPrintable(zenscript::describe(result)));
+    }
+    const Stats s = statsOf(samples);
+    std::printf("Syntax check of the longest statement (ms)   median       p99   target median 0.05 ms\n");
+    std::printf("  %-34s %9.4f %9.4f ms  %s\n",
+                qPrintable(QStringLiteral("%1 characters").arg(statement.size())), s.median, s.p99,
+                s.median <= 0.05 ? "ok" : "MISSED");
+}
+
+QString measureClicks(int runs)
+{
+    QString longest;
     setMessageResponder([](const ShownMessage&) { return Answer::Ok; });
     std::printf("Click to statement (ms)             median       p99      target p99 1 ms\n");
     for (const MenuEntry& entry : pageMenu()) {
@@ -275,6 +306,7 @@ void measureClicks(int runs)
             }
             printRow(entry.path.last() + "/" + button->objectName(), statsOf(samples), "ms", 1.0);
         }
+        longest = longestStatement(*page, longest);
     }
     // The main window's own rows.
     const std::unique_ptr<Window> main = buildMainWindow();
@@ -292,6 +324,7 @@ void measureClicks(int runs)
         printRow(QStringLiteral("主窗口/") + name, statsOf(samples), "ms", 1.0);
     }
     setMessageResponder({});
+    return longestStatement(*main, longest);
 }
 
 MemoryReadings memoryOf(const QString& path)
@@ -353,7 +386,8 @@ int main(int argc, char* argv[])
                 orv.median <= 1.15 * base.median ? "ok" : "MISSED");
     measureSplash(quick ? 1 : 3);
     measurePages(quick ? 20 : 200);
-    measureClicks(quick ? 50 : 500);
+    const QString longest = measureClicks(quick ? 50 : 500);
+    measureCheck(longest, quick ? 500 : 5000);
     measureMemory();
     measureNoticeMemory();
     return 0;

@@ -1,8 +1,10 @@
 // A seeded random walk over every window: typing and pasting awkward text,
-// clicking every button, answering boxes either way, switching pages and
-// closing the splash early. After every step it checks what must always
-// hold. ORVANDEL_WALK_SEED and ORVANDEL_WALK_STEPS make a longer or another
-// run; a failure names the seed and the step.
+// clicking every button, filling a row with well-formed values, answering
+// boxes either way, switching pages and closing the splash early. After every
+// step it checks what must always hold (among it: well-formed values give a
+// statement the game loads, and an output box is marked exactly when its
+// statement would not load). ORVANDEL_WALK_SEED and ORVANDEL_WALK_STEPS make
+// a longer or another run; a failure names the seed and the step.
 
 #include "app/page_menu.h"
 #include "app/splash_window.h"
@@ -10,6 +12,8 @@
 #include "compose/compose.h"
 #include "support/harness.h"
 #include "toolkit/edit_box.h"
+#include "toolkit/statement_mark.h"
+#include "zenscript/checker.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -163,6 +167,22 @@ void typeKeys(QWidget* box, const QString& text)
     }
 }
 
+// A value a user would type in this box, for its place in the statement.
+QString wellFormedValue(const Window& window, const EditBox* box, QRandomGenerator& random)
+{
+    static const QStringList numbers{"12", "1000", "0"};
+    static const QStringList texts{"ignis 4", "RESEARCH_A", "物品 a"};
+    static const QStringList items{"<minecraft:stone>", "<ore:ingotIron>", "<minecraft:wool:3>",
+                                   "<liquid:water>", "<BuildCraft|Transport:pipePlug>"};
+    const auto from = [&](const QStringList& list) { return list.at(random.bounded(int(list.size()))); };
+    switch (roleInStatement(window, box->objectName())) {
+    case BoxRole::Number: return from(numbers);
+    case BoxRole::Text: return from(texts);
+    case BoxRole::Item: break;
+    }
+    return from(items);
+}
+
 int envNumber(const char* name, int fallback)
 {
     bool ok = false;
@@ -223,6 +243,7 @@ private slots:
             shown.clear();
             QString action;
             const RowPromise* promise = nullptr;
+            bool wellFormed = false;
             const int roll = random.bounded(100);
             EditBox* box = pick(editable());
             if (roll < 25 && box) {
@@ -249,6 +270,19 @@ private slots:
                 QVERIFY2(box->text() == expected,
                          qPrintable(QString("seed %1 step %2 (%3, %4): the box holds %5")
                                         .arg(seed).arg(step).arg(windowName, action, box->text().left(200))));
+
+            } else if (roll < 60) {
+                const RowPromise& row = kRows[random.bounded(int(std::size(kRows)))];
+                if (windowName != QString::fromUtf8(row.window))
+                    continue;
+                action = QString("fill %1 well-formed and click").arg(row.button);
+                for (EditBox* box : window->findChildren<EditBox*>()) {
+                    if (box->property("rowButton").toString() == QString::fromUtf8(row.button))
+                        box->setText(wellFormedValue(*window, box, random));
+                }
+                promise = &row;
+                wellFormed = true;
+                window->controlAs<QAbstractButton>(row.button)->click();
             } else if (roll < 80 && pick(window->findChildren<QAbstractButton*>())) {
                 QAbstractButton* button = pick(window->findChildren<QAbstractButton*>());
                 action = "click " + button->objectName() + " " + button->text();
@@ -301,6 +335,13 @@ private slots:
             if (published) {
                 QVERIFY2(statement.startsWith(QString::fromUtf8(promise->head)) && statement.endsWith(kTail),
                          qPrintable(where + ": statement " + statement.left(200)));
+                const zenscript::CheckResult check = zenscript::checkLine(statement);
+                const auto* output = window->controlAs<QLineEdit>(promise->output);
+                QVERIFY2(statementMarkMessage(*output).isEmpty() == check.loads,
+                         qPrintable(where + ": the mark does not match the check of " + statement.left(200)));
+                QVERIFY2(!wellFormed || check.loads,
+                         qPrintable(where + ": well-formed values, yet the game would not load "
+                                    + statement + " (" + zenscript::describe(check) + ")"));
             }
         }
         setMessageResponder({});

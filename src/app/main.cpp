@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/start_up.h"
 #include "toolkit/window.h"
 
@@ -9,6 +10,10 @@ int main(int argc, char* argv[])
     // outlives the program and writes under HOME; do without one instead.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+
+    // `--check` and `--help` answer on the terminal, before any window exists.
+    if (const std::optional<int> status = orvandel::runCommandLineTool(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvandel.Orvandel"));

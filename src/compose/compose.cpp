@@ -1,5 +1,6 @@
 #include "compose/compose.h"
 
+#include "toolkit/statement_mark.h"
 #include "toolkit/window.h"
 
 namespace orvandel {
@@ -94,6 +95,8 @@ void publishStatement(Window& window, const QString& statement, const QString& o
                       Publish variant)
 {
     writeText(window, outputBox, statement);
+    // Shows at a glance whether the game would load it; changes nothing else.
+    markUnloadableStatement(window, outputBox);
     if (variant == Publish::OutputBoxOnly)
         return;
     // The clipboard gets what the output box shows, not a separate copy.

@@ -1,8 +1,11 @@
 #include "support/harness.h"
 
+#include "toolkit/edit_box.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -82,6 +85,23 @@ void checkTabReaches(Window& window, const QString& from, const QStringList& rea
         QVERIFY2(window.focusWidget(), qPrintable("nothing has the focus instead of " + next));
         QCOMPARE(window.focusWidget()->objectName(), next);
     }
+}
+
+BoxRole roleInStatement(const Window& window, const QString& box)
+{
+    const auto* edit = window.controlAs<EditBox>(box);
+    if (edit && (edit->mode() == InputMode::DigitsOnly || edit->mode() == InputMode::Integer))
+        return BoxRole::Number;
+    const QStringList names = window.controlNames();
+    for (qsizetype i = names.indexOf(box) - 1; i >= 0; --i) {
+        const auto* label = window.controlAs<QLabel>(names.at(i));
+        if (!label || label->text().isEmpty())
+            continue;
+        if (label->text().endsWith(u'*'))
+            return BoxRole::Number;
+        return label->text().endsWith(u'"') ? BoxRole::Text : BoxRole::Item;
+    }
+    return BoxRole::Item;
 }
 
 } // namespace orvandel::testing

@@ -52,4 +52,10 @@ bool isShown(const Window& window, const QString& control);
 // the focus reaches each named control in turn.
 void checkTabReaches(Window& window, const QString& from, const QStringList& reached);
 
+// What a row's input box stands for in its statement, judged from the
+// nearest caption before it: a number (a numbers-only box, or after a "*"),
+// text (after an opening quote) or an item.
+enum class BoxRole { Number, Text, Item };
+BoxRole roleInStatement(const Window& window, const QString& box);
+
 } // namespace orvandel::testing

@@ -1,0 +1,231 @@
+// The mark on an output box whose statement the game would not load: driven
+// through real rows of both publish variants. The statement, the clipboard
+// and every message box must stay exactly as they are without the mark.
+
+#include "app/page_menu.h"
+#include "pages/buildcraft/laser_page.h"
+#include "pages/crafting_table/crafting_table_page.h"
+#include "support/harness.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/statement_mark.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace orvandel;
+using namespace orvandel::testing;
+
+using Typed = QMap<QString, QString>;
+Q_DECLARE_METATYPE(PageFactory)
+
+namespace {
+
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
+
+QString clipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+// Fills a row's input boxes for their places in the statement; an item that
+// misses its ">" when `broken`. False when the row takes no item.
+bool fillRow(Window& window, const QString& button, bool broken)
+{
+    bool takesAnItem = false;
+    for (EditBox* box : window.findChildren<EditBox*>()) {
+        if (box->property("rowButton").toString() != button)
+            continue;
+        switch (roleInStatement(window, box->objectName())) {
+        case BoxRole::Number: box->setText("12"); break;
+        case BoxRole::Text: box->setText("ignis 4"); break;
+        case BoxRole::Item:
+            box->setText(broken ? "<mod:item" : "<mod:item>");
+            takesAnItem = true;
+            break;
+        }
+    }
+    return takesAnItem;
+}
+
+// Clicks and returns the output box the click wrote to (the boxes that belong
+// to no row's input are the output boxes, one of them not read-only).
+QLineEdit* clickAndFindOutput(Window& window, QAbstractButton* button)
+{
+    QList<EditBox*> outputs;
+    for (EditBox* box : window.findChildren<EditBox*>()) {
+        if (!box->property("rowButton").isValid()) {
+            box->setText(QString());
+            outputs << box;
+        }
+    }
+    button->click();
+    for (EditBox* box : outputs) {
+        if (!box->text().isEmpty())
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class StatementMarkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyDefaultAppearance(); }
+    void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void marksWhatWouldNotLoad_data()
+    {
+        QTest::addColumn<PageFactory>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("outputBox");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("copied");
+
+        const PageFactory table = craftingTablePage;
+        const PageFactory laser = laserPage;
+        QTest::newRow("clipboard row, missing '>'")
+            << table << "按钮1" << Typed{{"编辑框1", "<minecraft:stone"}} << "编辑框2"
+            << "recipes.remove(<minecraft:stone);"
+            << "游戏无法加载这条语句。第 34 个字符：尖括号缺少结尾的 '>'（parser exception: java.lang.NullPointerException）"
+            << true;
+        QTest::newRow("clipboard row, good")
+            << table << "按钮1" << Typed{{"编辑框1", "<minecraft:stone>"}} << "编辑框2"
+            << "recipes.remove(<minecraft:stone>);" << "" << true;
+        QTest::newRow("output-box row, missing '>'")
+            << laser << "按钮4" << Typed{{"编辑框4", "<mod:item_c"}, {"编辑框5", "<mod:item_a>"}}
+            << "编辑框7" << "mods.buildcraft.AssemblyTable.removeRecipe(<mod:item_c,[<mod:item_a>],true);"
+            << "游戏无法加载这条语句。第 69 个字符：缺少 ')'（) expected）" << false;
+        QTest::newRow("output-box row, good")
+            << laser << "按钮4" << Typed{{"编辑框4", "<mod:item_c>"}, {"编辑框5", "<mod:item_a>"}}
+            << "编辑框7" << "mods.buildcraft.AssemblyTable.removeRecipe(<mod:item_c>,[<mod:item_a>],true);"
+            << "" << false;
+    }
+    void marksWhatWouldNotLoad()
+    {
+        QFETCH(PageFactory, page);
+        QFETCH(QString, button);
+        QFETCH(Typed, typed);
+        QFETCH(QString, outputBox);
+        QFETCH(QString, statement);
+        QFETCH(QString, mark);
+        QFETCH(bool, copied);
+        MessageRecorder boxes;
+        auto w = openPage(page());
+        auto* box = w->controlAs<QLineEdit>(outputBox);
+        const QString toolTip = box->toolTip();
+        const QString description = box->accessibleDescription();
+        for (auto [name, text] : typed.asKeyValueRange())
+            type(*w, name, text);
+
+        click(*w, button);
+        QCOMPARE(readText(*w, outputBox), statement);
+        QCOMPARE(clipboard(), copied ? statement : QString("before"));
+        QCOMPARE(boxes.shown(), copied ? QList<ShownMessage>{kCopied} : QList<ShownMessage>{});
+        QCOMPARE(statementMarkMessage(*box), mark);
+        QCOMPARE(box->toolTip(), mark.isEmpty() ? toolTip : mark);
+        QCOMPARE(box->accessibleDescription(), mark.isEmpty() ? description : mark);
+        QCOMPARE(box->actions().size(), mark.isEmpty() ? 0 : 1);
+
+        // The same click again changes nothing: still one mark.
+        click(*w, button);
+        QCOMPARE(readText(*w, outputBox), statement);
+        QCOMPARE(statementMarkMessage(*box), mark);
+        QCOMPARE(box->actions().size(), mark.isEmpty() ? 0 : 1);
+    }
+
+    // A good statement after a bad one takes the mark away and gives the box
+    // its own tooltip and description back.
+    void goodStatementUnmarks()
+    {
+        MessageRecorder boxes;
+        auto w = openPage(craftingTablePage());
+        auto* box = w->controlAs<QLineEdit>("编辑框2");
+        const QString toolTip = box->toolTip();
+        const QString description = box->accessibleDescription();
+        type(*w, "编辑框1", "<minecraft:stone");
+        click(*w, "按钮1");
+        QVERIFY(!statementMarkMessage(*box).isEmpty());
+        type(*w, "编辑框1", ">");
+        click(*w, "按钮1");
+        QCOMPARE(readText(*w, "编辑框2"), QString("recipes.remove(<minecraft:stone>);"));
+        QCOMPARE(statementMarkMessage(*box), QString());
+        QCOMPARE(box->actions().size(), 0);
+        QCOMPARE(box->toolTip(), toolTip);
+        QCOMPARE(box->accessibleDescription(), description);
+        QCOMPARE(boxes.shown(), (QList<ShownMessage>{kCopied, kCopied}));
+    }
+
+    // Every row of every window marks its output box when an item misses its
+    // ">", and unmarks it when the row is filled well.
+    void everyRowMarks()
+    {
+        MessageRecorder boxes;
+        QList<std::pair<QString, PageFactory>> windows{{"主窗口", craftingTablePage}};
+        for (const MenuEntry& entry : pageMenu()) {
+            if (entry.page && entry.path.last() != "作者")
+                windows.append({entry.path.last(), entry.page});
+        }
+        for (const auto& [name, page] : windows) {
+            auto w = openPage(page());
+            for (QComboBox* list : w->findChildren<QComboBox*>())
+                list->setCurrentIndex(0); // a row may require a pick
+            int rowsMarked = 0;
+            for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+                if (button->text().trimmed() != "输出语句" || !fillRow(*w, button->objectName(), true))
+                    continue;
+                const QString where = name + "/" + button->objectName();
+                QLineEdit* output = clickAndFindOutput(*w, button);
+                QVERIFY2(output, qPrintable(where + ": no statement"));
+                const QString mark = statementMarkMessage(*output);
+                QVERIFY2(mark.startsWith("游戏无法加载这条语句。第 "), qPrintable(where + ": " + output->text()));
+                QCOMPARE(output->toolTip(), mark);
+                QCOMPARE(output->accessibleDescription(), mark);
+                ++rowsMarked;
+
+                fillRow(*w, button->objectName(), false);
+                QCOMPARE(clickAndFindOutput(*w, button), output);
+                QVERIFY2(statementMarkMessage(*output).isEmpty(), qPrintable(where + ": " + output->text()));
+                QVERIFY(output->accessibleDescription() != mark);
+            }
+            QVERIFY2(rowsMarked > 0, qPrintable(name));
+        }
+    }
+
+    void clearingUnmarks_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("the row's clear button") << true;
+        QTest::newRow("any blanking of the box") << false;
+    }
+    void clearingUnmarks()
+    {
+        QFETCH(bool, byButton);
+        MessageRecorder boxes;
+        auto w = openPage(craftingTablePage());
+        auto* box = w->controlAs<QLineEdit>("编辑框13");
+        const QString description = box->accessibleDescription();
+        type(*w, "编辑框3", "<mod:plate");
+        type(*w, "编辑框4", "<mod:ingot>");
+        type(*w, "编辑框14", "4");
+        click(*w, "按钮2");
+        QVERIFY(!statementMarkMessage(*box).isEmpty());
+        if (byButton)
+            click(*w, "按钮3");
+        else
+            writeText(*w, "编辑框13", "");
+        QCOMPARE(readText(*w, "编辑框13"), QString());
+        QCOMPARE(statementMarkMessage(*box), QString());
+        QCOMPARE(box->actions().size(), 0);
+        QCOMPARE(box->accessibleDescription(), description);
+    }
+};
+
+QTEST_MAIN(StatementMarkTest)
+#include "test_statement_mark.moc"

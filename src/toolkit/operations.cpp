@@ -1,5 +1,6 @@
 #include "toolkit/operations.h"
 
+#include "toolkit/caption_fit.h"
 #include "toolkit/window.h"
 
 #include <QAbstractButton>
@@ -92,6 +93,8 @@ void writeText(Window& window, const QString& control, const QString& text)
         group->setTitle(text);
     else
         Q_ASSERT_X(false, "writeText", qPrintable(control));
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        refitCaption(widget); // a new caption may need another size or place
 }
 
 void setVisible(Window& window, const QString& control, bool visible)

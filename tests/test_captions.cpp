@@ -1,11 +1,12 @@
-// Every caption of every window is whole inside its rectangle and not under
-// another control, with each installed Chinese font, at the scale this
+// Every caption of every window is whole inside its rectangle, inside its
+// window, not under another control and clear of every other caption, with each installed Chinese font, at the scale this
 // process runs at (ctest runs it at QT_SCALE_FACTOR 1, 1.5 and 2), as the
 // window opens and after each caption change its buttons and timer make.
 
 #include "app/page_menu.h"
 #include "app/splash_window.h"
 #include "app/start_up.h"
+#include "pages/thaumcraft/infusion_page.h"
 #include "support/harness.h"
 
 #include <QAbstractButton>
@@ -30,9 +31,6 @@ namespace {
 
 const QStringList kFonts{"WenQuanYi Micro Hei", "Noto Sans CJK SC"};
 
-// Overlaps the designs make on purpose, as window/covering/covered:
-const QStringList kDesignedOverlaps{
-};
 
 QRectF inClient(const QWidget* w, const QRectF& r, const QWidget* client)
 {
@@ -135,6 +133,7 @@ QStringList captionFaults(const Window& window, const QString& windowName)
     const auto within = [](const QRectF& area, const QRectF& ink) {
         return area.adjusted(-0.02, -0.02, 0.02, 0.02).contains(ink);
     };
+    QList<QPair<QString, QRectF>> inks; // every caption's glyphs so far, in the client area
     QList<const QWidget*> opaqueControls;
     for (const QString& name : window.controlNames()) {
         const auto* w = qobject_cast<const QWidget*>(window.control(name));
@@ -175,12 +174,16 @@ QStringList captionFaults(const Window& window, const QString& windowName)
         const QRectF inkInClient = inClient(w, ink, client);
         if (!within(clientRect, inkInClient))
             faults << where + ": ink " + rectText(inkInClient) + " outside the window";
+        for (const auto& [other, otherInk] : std::as_const(inks)) {
+            if (otherInk.intersects(inkInClient))
+                faults << where + ": its glyphs run into those of " + other;
+        }
+        inks.append({name, inkInClient});
         for (const QWidget* cover : std::as_const(opaqueControls)) {
             if (cover == w || cover->isAncestorOf(w) || !paintsOver(cover, w))
                 continue;
             const QRectF coverRect = inClient(cover, QRectF(cover->rect()), client);
-            if (coverRect.intersects(inkInClient)
-                && !kDesignedOverlaps.contains(windowName + "/" + cover->objectName() + "/" + name))
+            if (coverRect.intersects(inkInClient))
                 faults << where + ": under " + cover->objectName();
         }
     }
@@ -254,6 +257,21 @@ private slots:
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+
+    // The one overlap the designs make on purpose: the infusion removal
+    // row's ");" sits under the left end of its "输出语句" button, whose
+    // caption is padded to leave it room. The piece is drawn over the button.
+    void pieceUnderAButtonIsDrawnOverIt()
+    {
+        auto window = openPage(infusionPage());
+        auto* piece = window->controlAs<QLabel>("标签36");
+        auto* button = window->controlAs<QAbstractButton>("按钮3");
+        QVERIFY(piece && button);
+        QCOMPARE(piece->text(), ");");
+        QCOMPARE(button->text(), "  输出语句");
+        QVERIFY(piece->geometry().intersects(button->geometry()));
+        QVERIFY(paintsOver(piece, button));
     }
 
     void menuBarShowsBothMenus_data()

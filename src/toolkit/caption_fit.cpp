@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace orvandel {
 
@@ -120,10 +121,41 @@ int designedPixels(QWidget* control)
     return pixels;
 }
 
+constexpr qreal kSlack = 0.01; // rounding in the font engine
+
 bool holds(const QRectF& area, const QRectF& ink)
 {
-    constexpr qreal slack = 0.01; // rounding in the font engine
-    return ink.isNull() || area.adjusted(-slack, -slack, slack, slack).contains(ink);
+    return ink.isNull() || area.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(ink);
+}
+
+struct Placement {
+    int alignment = Qt::AlignLeft | Qt::AlignTop;
+    QRect contents; // the label's contents rectangle
+};
+
+// Where the caption's glyphs at `pixels` fit inside `area` with the least
+// move from its top-left corner: moved right or down by whole pixels (a
+// contents margin), or up by centring or bottom alignment; none when the
+// glyphs are larger than the area.
+std::optional<Placement> placeInside(const QFont& font, const QString& text, const QRect& area, int pixels)
+{
+    const QFont sized = withPixels(font, pixels);
+    const QRectF ink = captionInk(sized, text, area, Qt::AlignLeft | Qt::AlignTop);
+    if (ink.isNull())
+        return Placement{Qt::AlignLeft | Qt::AlignTop, area};
+    if (ink.width() > area.width() + kSlack || ink.height() > area.height() + kSlack)
+        return std::nullopt;
+    const auto overhang = [](qreal outside, qreal edge) {
+        return outside < edge - kSlack ? int(std::ceil(edge - outside - kSlack)) : 0;
+    };
+    const int right = overhang(ink.left(), area.left());
+    const int down = overhang(ink.top(), area.top());
+    for (const int vertical : {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}) {
+        const QRect contents = area.adjusted(right, vertical == Qt::AlignTop ? down : 0, 0, 0);
+        if (holds(area, captionInk(sized, text, contents, Qt::AlignLeft | vertical)))
+            return Placement{Qt::AlignLeft | vertical, contents};
+    }
+    return std::nullopt;
 }
 
 // The text area PushButton draws a wrapping caption into.
@@ -225,10 +257,21 @@ QRect shownPart(const QWidget* control)
         return shown;
     const QList<QWidget*> others = client->findChildren<QWidget*>();
     for (const QWidget* other : others) {
-        if (other == control || !hidesWhatIsUnder(other) || !isShownControl(other, client)
-            || other->isAncestorOf(control) || control->isAncestorOf(other) || !stackedAbove(other, control))
+        if (other == control || !isShownControl(other, client) || other->isAncestorOf(control)
+            || control->isAncestorOf(other) || !stackedAbove(other, control))
             continue;
-        const QRect cover(other->mapTo(client, QPoint(0, 0)) - control->mapTo(client, QPoint(0, 0)), other->size());
+        QRect cover = other->rect();
+        if (!hidesWhatIsUnder(other)) {
+            // A caption above this one: only its glyphs are in the way.
+            const auto* label = qobject_cast<const QLabel*>(other);
+            if (!label)
+                continue;
+            cover = captionInk(label->font(), label->text(), label->contentsRect(),
+                               int(label->alignment())).toAlignedRect();
+            if (cover.isEmpty())
+                continue;
+        }
+        cover.translate(other->mapTo(client, QPoint(0, 0)) - control->mapTo(client, QPoint(0, 0)));
         if (cover.intersects(shown))
             shown = besideCover(shown, cover);
     }
@@ -240,52 +283,35 @@ void fitCaption(QLabel* label)
     if (!label->pixmap().isNull())
         return;
     const int designed = designedPixels(label);
-    const QString text = label->text();
-    const QRect rect = label->rect();
+    const auto largestFit = [&](const QRect& area, int& pixels) {
+        for (pixels = designed; pixels >= kSmallestCaptionPixels; --pixels) {
+            if (auto placed = placeInside(label->font(), label->text(), area, pixels))
+                return placed;
+        }
+        pixels = std::min(designed, kSmallestCaptionPixels);
+        return std::optional<Placement>{};
+    };
     QRect shown = shownPart(label);
     if (shown.isEmpty() && insideHolders(label) != shown) {
         // Nothing of it shows beside the control over it: draw over that.
         label->raise();
         shown = shownPart(label);
     }
-    // Preferred first: the designed size and top-left alignment; then the
-    // same size aligned elsewhere in what shows; then a pixel smaller.
-    static constexpr std::array<int, 9> kAlignments{
-        Qt::AlignLeft | Qt::AlignTop,     Qt::AlignLeft | Qt::AlignVCenter,     Qt::AlignLeft | Qt::AlignBottom,
-        Qt::AlignHCenter | Qt::AlignTop,  Qt::AlignHCenter | Qt::AlignVCenter,  Qt::AlignHCenter | Qt::AlignBottom,
-        Qt::AlignRight | Qt::AlignTop,    Qt::AlignRight | Qt::AlignVCenter,    Qt::AlignRight | Qt::AlignBottom,
-    };
-    const auto fitsAt = [&](const QRect& area, int pixels, int& alignment) {
-        const QFont font = withPixels(label->font(), pixels);
-        for (int candidate : kAlignments) {
-            if (holds(area, captionInk(font, text, area, candidate))) {
-                alignment = candidate;
-                return true;
-            }
-        }
-        return false;
-    };
     int pixels = designed;
-    int alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool fits = false;
-    for (; pixels >= std::min(designed, kSmallestCaptionPixels) && !fits; --pixels)
-        fits = fitsAt(shown, pixels, alignment);
-    if (fits) {
-        ++pixels;
-    } else {
-        // Not even the smallest size fits what shows: raised over what covers
-        // it, the label has its whole rectangle.
+    std::optional<Placement> placed = largestFit(shown, pixels);
+    if (!placed && shown != insideHolders(label)) {
+        // Too little shows beside what covers it even at the smallest size:
+        // raised above that, the label has its whole rectangle.
         label->raise();
         shown = shownPart(label);
-        for (pixels = designed; pixels >= kSmallestCaptionPixels && !fits; --pixels)
-            fits = fitsAt(shown, pixels, alignment);
-        pixels = fits ? pixels + 1 : std::min(designed, kSmallestCaptionPixels);
+        placed = largestFit(shown, pixels);
     }
-    if (shown.isEmpty())
-        shown = rect;
-    label->setContentsMargins(shown.left(), shown.top(), rect.right() - shown.right(),
-                              rect.bottom() - shown.bottom());
-    label->setAlignment(Qt::Alignment(alignment));
+    const Placement placement = placed.value_or(Placement{Qt::AlignLeft | Qt::AlignTop, label->rect()});
+    const QRect& contents = placement.contents;
+    const QRect rect = label->rect();
+    label->setContentsMargins(contents.left(), contents.top(), rect.right() - contents.right(),
+                              rect.bottom() - contents.bottom());
+    label->setAlignment(Qt::Alignment(placement.alignment));
     if (label->font().pixelSize() != pixels)
         label->setFont(withPixels(label->font(), pixels));
 }

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -160,9 +161,17 @@ void Window::fitInto(const QSize& room)
 {
     const int top = menuBar_ ? menuBar_->height() : 0;
     const QSize designed(client_->width(), top + client_->height());
-    const QSize size = designed.boundedTo(room);
-    if (size == designed && !scroll_)
+    if (designed.boundedTo(room) == designed && !scroll_)
         return;
+    // Room for the scroll bar across a side that scrolls, where there is
+    // room for it, so the other side need not scroll as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize wanted = designed;
+    if (designed.width() > room.width())
+        wanted.rheight() += bar;
+    if (designed.height() > room.height())
+        wanted.rwidth() += bar;
+    const QSize size = wanted.boundedTo(room);
     if (!scroll_) {
         // The client area keeps its designed size and layout; only the
         // window around it gets smaller and lets it scroll.

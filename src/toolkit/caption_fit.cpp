@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
@@ -172,26 +173,26 @@ int buttonFlags(const QFont& font, const QPushButton* button)
     return Qt::AlignCenter | (oneLine ? 0 : Qt::TextWrapAnywhere);
 }
 
-// Moves a group box's title right by as much as the box sticks out left of
-// its window, so the whole title shows.
-class ShiftedTitleStyle final : public QProxyStyle {
+// Draws a group box's title further right by as much as the box sticks out
+// left of its window's client area, so the whole title shows. One instance
+// serves every such box.
+class TitleInViewStyle final : public QProxyStyle {
 public:
-    ShiftedTitleStyle(const QString& base, int shift)
-        : QProxyStyle(base)
-        , shift_(shift)
-    {
-    }
+    using QProxyStyle::QProxyStyle;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                          SubControl part, const QWidget* widget) const override
     {
         QRect r = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox))
-            r.translate(shift_, 0);
+        if (control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox) && widget)
+            r.translate(std::max(0, outsideOnTheLeft(widget)), 0);
         return r;
     }
 
-private:
-    int shift_;
+    static int outsideOnTheLeft(const QWidget* widget)
+    {
+        const QWidget* client = clientAreaOf(widget);
+        return client ? -widget->mapTo(client, QPoint(0, 0)).x() : 0;
+    }
 };
 
 } // namespace
@@ -260,18 +261,18 @@ QRect shownPart(const QWidget* control)
         if (other == control || !isShownControl(other, client) || other->isAncestorOf(control)
             || control->isAncestorOf(other) || !stackedAbove(other, control))
             continue;
-        QRect cover = other->rect();
+        const QPoint offset = other->mapTo(client, QPoint(0, 0)) - control->mapTo(client, QPoint(0, 0));
+        QRect cover = other->rect().translated(offset);
+        if (!cover.intersects(shown))
+            continue;
         if (!hidesWhatIsUnder(other)) {
             // A caption above this one: only its glyphs are in the way.
             const auto* label = qobject_cast<const QLabel*>(other);
-            if (!label)
+            if (!label || label->text().isEmpty())
                 continue;
             cover = captionInk(label->font(), label->text(), label->contentsRect(),
-                               int(label->alignment())).toAlignedRect();
-            if (cover.isEmpty())
-                continue;
+                               int(label->alignment())).toAlignedRect().translated(offset);
         }
-        cover.translate(other->mapTo(client, QPoint(0, 0)) - control->mapTo(client, QPoint(0, 0)));
         if (cover.intersects(shown))
             shown = besideCover(shown, cover);
     }
@@ -280,8 +281,8 @@ QRect shownPart(const QWidget* control)
 
 void fitCaption(QLabel* label)
 {
-    if (!label->pixmap().isNull())
-        return;
+    if (!label->pixmap().isNull() || label->text().isEmpty())
+        return; // nothing to fit until it has a caption
     const int designed = designedPixels(label);
     const auto largestFit = [&](const QRect& area, int& pixels) {
         for (pixels = designed; pixels >= kSmallestCaptionPixels; --pixels) {
@@ -334,12 +335,13 @@ void fitCaption(QPushButton* button)
 
 void fitCaption(QGroupBox* group)
 {
-    const QWidget* client = clientAreaOf(group);
-    const int outside = client ? -group->mapTo(client, QPoint(0, 0)).x() : 0;
-    if (outside <= 0)
+    if (TitleInViewStyle::outsideOnTheLeft(group) <= 0)
         return;
-    auto* style = new ShiftedTitleStyle(QApplication::style()->name(), outside);
-    style->setParent(group); // goes with the box
+    static QPointer<TitleInViewStyle> style;
+    if (!style || style->baseStyle()->name() != QApplication::style()->name()) {
+        style = new TitleInViewStyle(QApplication::style()->name());
+        style->setParent(qApp); // lives as long as the application
+    }
     group->setStyle(style);
 }
 

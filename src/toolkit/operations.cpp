@@ -59,6 +59,15 @@ Answer showRealMessage(const ShownMessage& message)
     return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Ok : Answer::Cancel;
 }
 
+// A new caption may need another size or place inside its rectangle.
+template <class Control> void setCaption(Control* control, const QString& text)
+{
+    if (control->text() == text)
+        return;
+    control->setText(text);
+    refitCaption(control);
+}
+
 } // namespace
 
 QString readText(const Window& window, const QString& control)
@@ -84,17 +93,15 @@ void writeText(Window& window, const QString& control, const QString& text)
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(object))
-        label->setText(text);
+        setCaption(label, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setText(text);
+        setCaption(button, text);
     else if (auto* combo = qobject_cast<QComboBox*>(object))
         combo->setCurrentIndex(combo->findText(text));
     else if (auto* group = qobject_cast<QGroupBox*>(object))
         group->setTitle(text);
     else
         Q_ASSERT_X(false, "writeText", qPrintable(control));
-    if (auto* widget = qobject_cast<QWidget*>(object))
-        refitCaption(widget); // a new caption may need another size or place
 }
 
 void setVisible(Window& window, const QString& control, bool visible)

@@ -101,6 +101,23 @@ QRect insideHolders(const QWidget* control)
     return shown;
 }
 
+// Puts a label above the controls over it: a sibling goes just under it, so
+// the order that assistive technology reads changes as little as it can.
+void bringAboveCovers(QLabel* label)
+{
+    QWidget* holder = label->parentWidget();
+    if (!holder)
+        return;
+    const QList<QWidget*> siblings = holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* sibling : siblings) {
+        if (sibling != label && hidesWhatIsUnder(sibling) && stackedAbove(sibling, label)
+            && sibling->geometry().intersects(label->geometry()))
+            sibling->stackUnder(label);
+    }
+    if (insideHolders(label) != shownPart(label))
+        label->raise(); // what covers it lies in another holder
+}
+
 bool isShownControl(const QWidget* w, const QWidget* client)
 {
     return !w->isHidden() && (!client || w->isVisibleTo(client));
@@ -295,7 +312,7 @@ void fitCaption(QLabel* label)
     QRect shown = shownPart(label);
     if (shown.isEmpty() && insideHolders(label) != shown) {
         // Nothing of it shows beside the control over it: draw over that.
-        label->raise();
+        bringAboveCovers(label);
         shown = shownPart(label);
     }
     int pixels = designed;
@@ -303,7 +320,7 @@ void fitCaption(QLabel* label)
     if (!placed && shown != insideHolders(label)) {
         // Too little shows beside what covers it even at the smallest size:
         // raised above that, the label has its whole rectangle.
-        label->raise();
+        bringAboveCovers(label);
         shown = shownPart(label);
         placed = largestFit(shown, pixels);
     }

@@ -78,7 +78,7 @@ QRectF buttonInk(const QAbstractButton* button)
             lines << QString();
         lines.last() += c;
     }
-    if (fm.horizontalAdvance(button->text()) <= width)
+    if (QFontMetrics(button->font()).horizontalAdvance(button->text()) <= width)
         lines = QStringList{button->text()};
     const qreal block = lines.size() * fm.height() + (lines.size() - 1) * fm.leading();
     const qreal top = (button->height() - block) / 2;

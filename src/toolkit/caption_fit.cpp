@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleOptionGroupBox>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -182,10 +182,11 @@ QRect buttonTextArea(const QPushButton* button)
     return button->rect().adjusted(3, 2, -3, -2);
 }
 
-// The caption of a button wraps only when one line is too wide.
+// The caption of a button wraps only when one line is too wide, measured
+// as PushButton measures it.
 int buttonFlags(const QFont& font, const QPushButton* button)
 {
-    const bool oneLine = QFontMetricsF(font).horizontalAdvance(button->text())
+    const bool oneLine = QFontMetrics(font).horizontalAdvance(button->text())
         <= buttonTextArea(button).width();
     return Qt::AlignCenter | (oneLine ? 0 : Qt::TextWrapAnywhere);
 }
@@ -220,7 +221,6 @@ QRectF captionInk(const QFont& font, const QString& text, const QRectF& box, int
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption option;
     option.setWrapMode((flags & Qt::TextWrapAnywhere) ? QTextOption::WrapAnywhere : QTextOption::ManualWrap);
-    option.setAlignment(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
     QTextLayout layout(laidOut, font);
     layout.setTextOption(option);
     const QFontMetricsF metrics(font);
@@ -237,13 +237,12 @@ QRectF captionInk(const QFont& font, const QString& text, const QRectF& box, int
         width = std::max(width, line.naturalTextWidth());
     }
     layout.endLayout();
-    qreal xOffset = 0;
-    if (flags & Qt::TextWrapAnywhere)
-        xOffset = 0; // wrapped lines are aligned within the box's width
-    else if (flags & Qt::AlignRight)
-        xOffset = box.width() - width;
-    else if (flags & Qt::AlignHCenter)
-        xOffset = (box.width() - width) / 2;
+    // Each line is aligned within its block: the box's width when lines
+    // wrap, else the widest line, itself aligned within the box.
+    const qreal block = (flags & Qt::TextWrapAnywhere) ? box.width() : width;
+    const auto aligned = [flags](qreal spare) {
+        return (flags & Qt::AlignRight) ? spare : (flags & Qt::AlignHCenter) ? spare / 2 : 0;
+    };
     qreal yOffset = 0;
     if (flags & Qt::AlignBottom)
         yOffset = box.height() - height;
@@ -256,13 +255,8 @@ QRectF captionInk(const QFont& font, const QString& text, const QRectF& box, int
         const QRectF glyphs = metrics.tightBoundingRect(piece);
         if (glyphs.isEmpty())
             continue;
-        qreal x = line.x();
-        if (!(flags & Qt::TextWrapAnywhere) && (flags & (Qt::AlignRight | Qt::AlignHCenter))) {
-            // Each line of a multi-line caption is aligned within the block.
-            const qreal spare = width - line.naturalTextWidth();
-            x += (flags & Qt::AlignRight) ? spare : spare / 2;
-        }
-        ink |= glyphs.translated(box.left() + xOffset + x, box.top() + yOffset + line.y() + metrics.ascent());
+        const qreal x = aligned(box.width() - block) + aligned(block - line.naturalTextWidth());
+        ink |= glyphs.translated(box.left() + x, box.top() + yOffset + line.y() + metrics.ascent());
     }
     return ink;
 }

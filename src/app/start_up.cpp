@@ -6,7 +6,26 @@
 #include "toolkit/operations.h"
 #include "toolkit/window.h"
 
+#include <cstdio>
+
 namespace orvandel {
+
+bool tellIfNoChineseFont(const QString& family)
+{
+    if (!family.isEmpty())
+        return false;
+    // Chinese text shows as boxes without a Chinese font, so the English
+    // half is the one the user can read.
+    const QString notice = QStringLiteral(
+        "没有找到中文字体，界面上的中文会显示为方框。请安装 fonts-wqy-microhei 软件包"
+        "（sudo apt install fonts-wqy-microhei），然后重新启动 Orvandel。\n\n"
+        "No Chinese font is installed, so the interface's Chinese text shows as boxes. "
+        "Install the fonts-wqy-microhei package (sudo apt install fonts-wqy-microhei), "
+        "then start Orvandel again.");
+    std::fprintf(stderr, "orvandel: %s\n", qPrintable(notice.section(QStringLiteral("\n\n"), 1)));
+    showMessage(notice, kNotice, QStringLiteral("Orvandel"));
+    return true;
+}
 
 WindowDesign mainWindowDesign()
 {
@@ -22,6 +41,7 @@ std::unique_ptr<Window> buildMainWindow()
 
 std::unique_ptr<Window> startUp()
 {
+    tellIfNoChineseFont(interfaceFontFamily());
     std::unique_ptr<Window> main;
     WindowDesign splash = splashWindow();
     splash.onCreated = [countdown = splash.onCreated, &main](Window& window) {

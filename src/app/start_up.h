@@ -2,6 +2,8 @@
 
 #include "toolkit/design.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace orvandel {
@@ -13,6 +15,10 @@ WindowDesign mainWindowDesign();
 
 // The main window, built from that design.
 std::unique_ptr<Window> buildMainWindow();
+
+// With no Chinese font installed (an empty family), tells the user once, in
+// Chinese and English, which package to install; true when it did.
+bool tellIfNoChineseFont(const QString& family);
 
 // Runs the splash until it closes, then shows the main window and returns it.
 // The main window is built, hidden, behind the splash once the splash has

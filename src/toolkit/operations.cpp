@@ -1,5 +1,6 @@
 #include "toolkit/operations.h"
 
+#include "toolkit/caption_fit.h"
 #include "toolkit/window.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,15 @@ Answer showRealMessage(const ShownMessage& message)
     return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Ok : Answer::Cancel;
 }
 
+// A new caption may need another size or place inside its rectangle.
+template <class Control> void setCaption(Control* control, const QString& text)
+{
+    if (control->text() == text)
+        return;
+    control->setText(text);
+    refitCaption(control);
+}
+
 } // namespace
 
 QString readText(const Window& window, const QString& control)
@@ -80,12 +90,16 @@ QString readText(const Window& window, const QString& control)
 void writeText(Window& window, const QString& control, const QString& text)
 {
     QObject* object = window.control(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(object))
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) {
         edit->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(object))
-        window.setCaption(*label, text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        // The window also tells screen readers; the fit keeps it readable.
+        if (label->text() != text) {
+            window.setCaption(*label, text);
+            refitCaption(label);
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object))
+        setCaption(button, text);
     else if (auto* combo = qobject_cast<QComboBox*>(object))
         combo->setCurrentIndex(combo->findText(text));
     else if (auto* group = qobject_cast<QGroupBox*>(object))

@@ -1,6 +1,8 @@
 #include "toolkit/window.h"
 
 #include "toolkit/accessibility.h"
+
+#include "toolkit/caption_fit.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/operations.h"
 #include "toolkit/push_button.h"
@@ -8,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -158,6 +163,7 @@ Window::Window(const WindowDesign& design)
         // window keeps its designed outer size.
         top = kMenuBarHeight;
         menuBar_->setGeometry(0, 0, clientSizeFor(design).width(), top);
+        fitMenuBar(menuBar_);
     }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
@@ -166,6 +172,39 @@ Window::Window(const WindowDesign& design)
     for (const ControlDesign& control : design.controls)
         addControl(control);
     wireRows(design);
+    // Once every control is in place, so each caption knows what covers it.
+    fitCaptions(client_);
+}
+
+void Window::fitInto(const QSize& room)
+{
+    const int top = menuBar_ ? menuBar_->height() : 0;
+    const QSize designed(client_->width(), top + client_->height());
+    if (designed.boundedTo(room) == designed && !scroll_)
+        return;
+    // Room for the scroll bar across a side that scrolls, where there is
+    // room for it, so the other side need not scroll as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize wanted = designed;
+    if (designed.width() > room.width())
+        wanted.rheight() += bar;
+    if (designed.height() > room.height())
+        wanted.rwidth() += bar;
+    const QSize size = wanted.boundedTo(room);
+    if (!scroll_) {
+        // The client area keeps its designed size and layout; only the
+        // window around it gets smaller and lets it scroll.
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName(QStringLiteral("clientScroll"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setWidget(client_);
+        scroll_->show();
+    }
+    setFixedSize(size);
+    scroll_->setGeometry(0, top, size.width(), size.height() - top);
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, size.width(), top);
 }
 
 QObject* Window::control(const QString& name) const
@@ -421,20 +460,49 @@ void showCentred(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-        const QSize outer = window->size()
-            + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide);
+        const QSize frame(2 * kFrameSide, kTitleBarHeight + kFrameSide);
         const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        if (auto* built = qobject_cast<Window*>(window))
+            built->fitInto(area.size() - frame);
+        const QSize outer = window->size() + frame;
+        // A window as large as the area starts at its top-left corner, so
+        // its title bar stays reachable.
+        const QPoint corner = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        window->move(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
     }
     window->show();
 }
 
-void applyDefaultAppearance()
+QString preferredChineseFamily(const QStringList& chineseFamilies)
+{
+    // The designs were drawn with WenQuanYi Micro Hei; Noto Sans CJK SC is
+    // the other font Debian desktops commonly have.
+    for (const char* preferred : {"WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
+        if (chineseFamilies.contains(QLatin1String(preferred)))
+            return QString::fromLatin1(preferred);
+    }
+    return chineseFamilies.value(0);
+}
+
+QString interfaceFontFamily()
+{
+    // Qt's font database is what fontconfig reports as installed.
+    return preferredChineseFamily(QFontDatabase::families(QFontDatabase::SimplifiedChinese));
+}
+
+void applyAppearance(const QString& family)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    QFont font = QApplication::font();
+    if (!family.isEmpty())
+        font.setFamilies({family});
     font.setPixelSize(12);
     QApplication::setFont(font);
+}
+
+void applyDefaultAppearance()
+{
+    applyAppearance(interfaceFontFamily());
 }
 
 } // namespace orvandel

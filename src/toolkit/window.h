@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMenuBar;
+class QScrollArea;
 
 namespace orvandel {
 
@@ -43,6 +44,11 @@ public:
     // row's names and descriptions for screen readers.
     void setCaption(QLabel& label, const QString& text);
 
+    // Shrinks the window to at most `room` (the screen's free area less the
+    // frame) when it is larger: its client area then scrolls, unchanged,
+    // below the menu bar. A window that fits keeps its designed size.
+    void fitInto(const QSize& room);
+
     // Pages opened from the menu close on Escape, as their close button would.
     void setClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
 
@@ -61,6 +67,7 @@ private:
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QHash<QString, QObject*> controls_;
     QStringList order_;
     bool draggable_ = false;
@@ -79,7 +86,17 @@ void whenFirstPainted(QWidget* widget, std::function<void()> then);
 // Shows the window centred on its screen.
 void showCentred(QWidget* window);
 
-// The application's look: the default CJK font, 12 px high.
+// Of the installed families that cover Simplified Chinese, the one the
+// interface uses: WenQuanYi Micro Hei, else Noto Sans CJK SC, else the
+// first; empty when there is none.
+QString preferredChineseFamily(const QStringList& chineseFamilies);
+// That choice among the families installed on this machine.
+QString interfaceFontFamily();
+
+// The application's look: the Fusion style and `family` (the platform's
+// default family when empty), 12 px high.
+void applyAppearance(const QString& family);
+// The same with interfaceFontFamily().
 void applyDefaultAppearance();
 
 } // namespace orvandel

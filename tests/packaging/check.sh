@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a desktop installs: the menu entry and metainfo validate, and
 # the .deb that CPack builds holds the binary, the menu entry, every icon and
-# the metainfo, and declares the Qt runtime, the platform plugin and a CJK font.
+# the metainfo, and declares the Qt runtime, the platform plugin and a CJK font,
+# and recommends the Wayland platform plugin.
 #   check.sh <source-dir> <build-dir>
 set -euo pipefail
 source_dir=$1 build_dir=$2
@@ -21,6 +22,10 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-wqy-microhei; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
+
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qw "qt6-wayland" <<<"$recommends" || fail "the package does not recommend qt6-wayland"
 
 dpkg-deb -x "$deb" "$work/root"
 expected=(

@@ -75,8 +75,11 @@ def press_button(button):
 
 def blank_labels(root, at_least):
     """The labels that show no caption, once there are at least so many."""
-    found = pyatspi.findAllDescendants(
-        root, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL and a.name == "")
+    try:
+        found = pyatspi.findAllDescendants(
+            root, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL and a.name == "")
+    except TypeError:
+        return None  # a child went away while the tree was walked (the notice closing): look again
     return found if len(found) >= at_least else None
 
 

@@ -16,7 +16,7 @@ using namespace orvandel::testing;
 
 namespace {
 
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 const ShownMessage kNeedFirst{"第一项值不能为空!", "信息：", kErrorBox};
 const ShownMessage kNeedMode{"请先选择列表框的项目", "信息：", kErrorBox};
 

@@ -20,7 +20,7 @@ namespace {
 using Entries = QList<std::pair<QString, QString>>;
 
 const QString kBefore = QStringLiteral("before");
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 const ShownMessage kMissing{"请输入值！", "请输入值！", kErrorBox};
 const ShownMessage kClearAsked{"是否确认清除？", "请确认", kConfirmation};
 

@@ -20,7 +20,7 @@ const QStringList kBrackets{"标签11", "标签10", "标签15", "标签16", "标
                             "标签23", "标签24", "标签20", "标签21", "标签13", "标签31",
                             "标签29", "标签30", "标签26", "标签27", "标签32", "标签33"};
 
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 
 void fillSlots(Window& w, const QStringList& texts)
 {

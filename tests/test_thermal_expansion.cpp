@@ -14,7 +14,7 @@ using namespace orvandel::testing;
 
 namespace {
 
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 const ShownMessage kNeedValue{"请输入值！", "请输入值！", kErrorBox};
 const ShownMessage kConfirmClear{"是否确认清除？", "请确认", kConfirmation};
 

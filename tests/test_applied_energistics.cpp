@@ -50,6 +50,15 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签6", "压印器添加"}, {"标签2", "mods.appeng.Inscriber.addRecipe(["}, {"标签23", "],"}, {"标签1", ","},
+    {"标签3", ","}, {"标签4", ",\""}, {"组合框1", ""}, {"标签5", "\");"}, {"按钮1", "清空内容"},
+    {"按钮4", "输出语句"}, {"分组框4", "语句输出"},
+    {"标签28", "压印器删除"}, {"标签7", "mods.appeng.Inscriber.removeRecipe("}, {"标签8", ");"},
+    {"按钮2", "输出语句"}, {"分组框1", "语句输出"},
+};
+
 } // namespace
 
 class AppliedEnergisticsTest : public QObject {
@@ -57,6 +66,12 @@ class AppliedEnergisticsTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(appliedEnergisticsPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
 
     void opensWithNoModePicked()
     {

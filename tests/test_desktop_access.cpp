@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -233,15 +234,38 @@ private slots:
     {
         QFETCH(QString, window);
         const std::unique_ptr<Window> page = buildNamed(window);
+        // A row runs from its title (bold, 12 px) to the next one; before
+        // the first title the window's own title stands for the row.
+        QString row = page->windowTitle();
         for (const QString& name : page->controlNames()) {
             auto* widget = page->controlAs<QWidget>(name);
             if (!widget)
                 continue; // a timer
-            // "<row title> <role>", neither part empty.
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label && label->font().bold() && label->font().pixelSize() == 12)
+                row = label->text();
             const QString spoken = widget->accessibleName();
-            const qsizetype gap = spoken.lastIndexOf(QChar(u' '));
-            QVERIFY2(gap > 0 && gap < spoken.size() - 1, qPrintable(name + ": " + spoken));
-            QVERIFY2(!widget->accessibleDescription().isEmpty(), qPrintable(name));
+            const QString described = widget->accessibleDescription();
+            const QString where = name + ": " + spoken + " / " + described;
+            if (auto* box = qobject_cast<EditBox*>(widget)) {
+                if (isOutputBox(box)) {
+                    QCOMPARE(spoken, row + " 语句输出框");
+                    QCOMPARE(described, QString("输出的语句"));
+                } else {
+                    QCOMPARE(spoken, row + " 输入框");
+                    QCOMPARE(described, box->toolTip());
+                }
+            } else if (qobject_cast<QComboBox*>(widget)) {
+                QCOMPARE(spoken, row + " 下拉列表");
+            } else if (label && !label->pixmap().isNull()) {
+                QVERIFY2(spoken.contains("图片"), qPrintable(where));
+            } else {
+                // Labels, buttons and group boxes: the row and what they show.
+                const QString shown = readText(*page, name).trimmed();
+                QVERIFY2((spoken + described).contains(row), qPrintable(where));
+                QVERIFY2((spoken + described).contains(shown), qPrintable(where + " does not say " + shown));
+                QVERIFY2(!described.isEmpty(), qPrintable(where));
+            }
         }
     }
 

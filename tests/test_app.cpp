@@ -50,14 +50,29 @@ QList<QPair<QStringList, QAction*>> menuLeaves(Window& main)
 }
 
 // Runs `inside` against the modal window once it is up, then closes it.
+// A window that is not modal fails at once: it is closed, so the loop that
+// waits for it ends instead of waiting for the test's timeout.
 template <class F> void whileModal(F inside)
 {
     QTimer::singleShot(0, [inside] {
         QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
+        if (!modal) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                top->close();
+            QFAIL("the window that opened is not modal");
+        }
         inside(modal);
         modal->close();
     });
+}
+
+QAction* menuEntry(Window& main, const QStringList& path)
+{
+    for (const auto& [leafPath, action] : menuLeaves(main)) {
+        if (leafPath == path)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -172,13 +187,62 @@ private slots:
         }
     }
 
+    // Each entry opens its own page: the title and the outer size of the
+    // page's design (a 3 px frame on each side and a 23 px title bar).
+    void eachEntryOpensItsOwnPage_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("outerSize");
+        const auto row = [](const QStringList& path, const char* title, QSize outerSize) {
+            QTest::newRow(qPrintable(path.join("/"))) << path << QString(title) << outerSize;
+        };
+        row({"切换", "植物魔法"}, "Orvandel - Botania", {1231, 493});
+        row({"切换", "神秘时代4", "奥术工作台合成部分"}, "Orvandel - 神秘奥术工作台部分", {883, 362});
+        row({"切换", "神秘时代4", "要素部分"}, "Orvandel - 神秘要素部分", {1154, 410});
+        row({"切换", "神秘时代4", "注魔部分"}, "Orvandel - 神秘注魔部分", {1154, 550});
+        row({"切换", "神秘时代4", "坩埚部分"}, "Orvandel - 神秘坩埚部分", {612, 316});
+        row({"切换", "神秘时代4", "藏宝袋部分"}, "Orvandel - 神秘藏宝袋部分", {916, 397});
+        row({"切换", "BC管道", "镭射器部分"}, "Orvandel - BC管道镭射器部分", {902, 307});
+        row({"切换", "BC管道", "引擎部分"}, "Orvandel - BC管道引擎部分", {1364, 423});
+        row({"切换", "林业"}, "Orvandel - Forestry", {850, 587});
+        row({"切换", "热力膨胀"}, "Orvandel - Thermal Expansion", {1221, 563});
+        row({"切换", "应用能源2"}, "Orvandel - Applied Energistics 2", {591, 317});
+        row({"关于", "作者"}, "Orvandel - 作者信息", {443, 267});
+    }
+    void eachEntryOpensItsOwnPage()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, title);
+        QFETCH(QSize, outerSize);
+        const std::unique_ptr<Window> main = buildMainWindow();
+        showCentred(main.get());
+        QAction* entry = menuEntry(*main, path);
+        QVERIFY(entry);
+        QString shownTitle;
+        QSize shownSize;
+        whileModal([&](QWidget* page) {
+            shownTitle = page->windowTitle();
+            shownSize = page->size() + QSize(3 + 3, 23 + 3);
+        });
+        entry->trigger(); // returns once the page is closed
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownSize, outerSize);
+    }
+
     void authorPageShowsItsCredits()
     {
         QString title;
         whileModal([&](QWidget* page) {
             title = page->windowTitle();
-            const auto labels = page->findChildren<QLabel*>();
-            QVERIFY(labels.size() >= 5);
+            auto* author = qobject_cast<Window*>(page);
+            QVERIFY(author);
+            compareCaptions(*author, {{"标签1", "Orvandel 配方语句生成器\n制作"},
+                                      {"标签3", "青岚"},
+                                      {"标签4", "墨白"},
+                                      {"标签2", "星河"}});
+            QCOMPARE(author->controlAs<QLabel>("标签1")->font().pixelSize(), 16);
+            QVERIFY(author->controlAs<QLabel>("标签1")->font().bold());
             QVERIFY(!page->findChild<QLabel*>("背景")->pixmap().isNull());
             QCOMPARE(page->findChild<QLabel*>("背景")->pixmap().size(), QSize(450, 222));
         });

@@ -16,7 +16,7 @@ using namespace orvandel::testing;
 
 namespace {
 
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 const ShownMessage kNeedFirst{"第一项值不能为空!", "信息：", kErrorBox};
 const ShownMessage kNeedMode{"请先选择列表框的项目", "信息：", kErrorBox};
 const ShownMessage kNeedOutput{"请输入值！", "请输入值！", kErrorBox};
@@ -52,6 +52,15 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签6", "压印器添加"}, {"标签2", "mods.appeng.Inscriber.addRecipe(["}, {"标签23", "],"}, {"标签1", ","},
+    {"标签3", ","}, {"标签4", ",\""}, {"组合框1", ""}, {"标签5", "\");"}, {"按钮1", "清空内容"},
+    {"按钮4", "输出语句"}, {"分组框4", "语句输出"},
+    {"标签28", "压印器删除"}, {"标签7", "mods.appeng.Inscriber.removeRecipe("}, {"标签8", ");"},
+    {"按钮2", "输出语句"}, {"分组框1", "语句输出"},
+};
+
 } // namespace
 
 class AppliedEnergisticsTest : public QObject {
@@ -59,6 +68,12 @@ class AppliedEnergisticsTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(appliedEnergisticsPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
 
     void opensWithNoModePicked()
     {

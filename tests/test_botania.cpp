@@ -20,7 +20,7 @@ namespace {
 using Entries = QList<std::pair<QString, QString>>;
 
 const QString kBefore = QStringLiteral("before");
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 const ShownMessage kMissing{"请输入值！", "请输入值！", kErrorBox};
 const ShownMessage kClearAsked{"是否确认清除？", "请确认", kConfirmation};
 
@@ -68,6 +68,26 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签1", "酿造合成"}, {"标签2", "mods.botania.Brew.addRecipe(["}, {"标签14", ","}, {"标签3", ","},
+    {"标签4", ","}, {"标签15", ","}, {"标签6", ","}, {"标签5", ","}, {"标签7", "]"}, {"标签8", ","},
+    {"标签9", "\""}, {"标签10", "\""}, {"标签11", ");"}, {"按钮3", "清空内容"}, {"按钮2", "输出语句"},
+    {"分组框1", "语句输出"},
+    {"标签12", "精灵门交易"}, {"标签13", "mods.botania.ElvenTrade.addRecipe("}, {"标签16", ","},
+    {"标签17", "["}, {"标签18", "]"}, {"标签19", ");"}, {"按钮1", "清空内容"}, {"按钮4", "输出语句"},
+    {"分组框2", "语句输出"},
+    {"标签22", "魔力池(不带炼造催化/炼金催化)"}, {"标签24", "mods.botania.ManaInfusion.addInfusion("},
+    {"标签25", ","}, {"标签26", ","}, {"标签27", ");"}, {"按钮6", "清空内容"}, {"按钮7", "输出语句"},
+    {"分组框4", "语句输出"},
+    {"标签33", "酿造合成删除"}, {"标签32", "mods.botania.Brew.removeRecipe(\""}, {"标签34", "\");"},
+    {"按钮9", "输出语句"}, {"分组框7", "语句输出"},
+    {"标签20", "精灵门交易删除"}, {"标签21", "mods.botania.ElvenTrade.removeRecipe("}, {"标签23", ");"},
+    {"按钮5", "输出语句"}, {"分组框3", "语句输出"},
+    {"标签29", "魔力池(不带炼造催化/炼金催化)删除"}, {"标签30", "mods.botania.ManaInfusion.removeRecipe("},
+    {"标签31", ");"}, {"按钮8", "输出语句"}, {"分组框6", "语句输出"},
+};
+
 } // namespace
 
 class BotaniaTest : public QObject {
@@ -75,6 +95,12 @@ class BotaniaTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText(kBefore); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(botaniaPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
 
     void menuOpensThePage()
     {

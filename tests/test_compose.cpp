@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(shown, messages);
         if (!boxes.shown().isEmpty()) {
             const ShownMessage& m = boxes.shown().first();
-            QCOMPARE(m.title, m.text == "一" ? QString("标题") : kDefaultMessageTitle);
+            QCOMPARE(m.title, m.text == "一" ? QString("标题") : QString("信息："));
             QCOMPARE(m.style, int(kErrorBox));
         }
         // Only the second check names the output box to blank.
@@ -223,7 +223,7 @@ private slots:
         publishStatement(*w, "stmt;", "输出", Publish::Clipboard);
         QCOMPARE(readText(*w, "输出"), QString("stmt;"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("stmt;"));
-        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{kCopiedNotice, kDefaultMessageTitle, kNotice}}));
+        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{"已粘贴文本！", "信息：", kNotice}}));
     }
 
     void clipboardFailureIsReportedNotHidden()
@@ -235,7 +235,7 @@ private slots:
         publishStatement(*w, "stmt;", "输出", Publish::Clipboard);
         setClipboardWriter(real);
         QCOMPARE(readText(*w, "输出"), QString("stmt;"));
-        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{kCopyFailedMessage, kDefaultMessageTitle, kErrorBox}}));
+        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{"未能把语句复制到剪贴板，请再试一次。", "信息：", kErrorBox}}));
     }
 
     void clearInputs_data()
@@ -256,7 +256,7 @@ private slots:
         writeText(*w, "框2", "typed");
         writeText(*w, "开", "");
         orvandel::clearInputs(*w, {"框1"});
-        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{kClearQuestion, kClearTitle, kConfirmation}}));
+        QCOMPARE(boxes.shown(), (QList<ShownMessage>{{"是否确认清除？", "请确认", kConfirmation}}));
         QCOMPARE(readText(*w, "框1"), left);
         QCOMPARE(readText(*w, "框2"), QString("typed")); // not listed
         QCOMPARE(readText(*w, "开"), QString());         // captions are not restored

@@ -24,7 +24,7 @@ const GridNames kGrid{
     {"标签12", "标签14", "标签36", "标签22", "标签19", "标签37", "标签28", "标签25"},
 };
 
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 
 // Every label's and box's text and whether it shows.
 QStringList rowState(const Window& w)
@@ -48,6 +48,16 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签1", "删除合成"}, {"标签3", "recipes.remove"}, {"标签4", "("}, {"标签5", ");"}, {"按钮1", "输出语句"},
+    {"分组框1", "语句输出"},
+    {"标签6", "添加有序合成"}, {"标签7", "recipes.addShaped("}, {"标签39", "*"}, {"标签8", ","}, {"标签9", "["},
+    {"标签12", ","}, {"标签14", ","}, {"标签36", ","}, {"标签22", ","}, {"标签19", ","}, {"标签37", ","},
+    {"标签28", ","}, {"标签25", ","}, {"标签38", "]"}, {"标签34", ");"}, {"按钮4", "切换无序合成"},
+    {"按钮3", "清空内容"}, {"按钮2", "输出语句"}, {"分组框2", "语句输出"},
+};
+
 } // namespace
 
 class CraftingTableTest : public QObject {
@@ -55,6 +65,12 @@ class CraftingTableTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(craftingTablePage());
+        compareCaptions(*w, kCaptionsAtOpen, kBrackets);
+    }
 
     void removeRow_data()
     {

@@ -31,6 +31,15 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签6", "添加坩埚配方"}, {"标签1", "mods.thaumcraft.Crucible.addRecipe("}, {"标签3", "\""},
+    {"标签2", "\""}, {"标签4", ","}, {"标签5", ","}, {"标签9", ","}, {"标签7", "\""}, {"标签8", "\""},
+    {"标签10", ");"}, {"按钮1", "清空内容"}, {"按钮4", "输出语句"}, {"分组框1", "语句输出"},
+    {"标签11", "移除坩埚配方"}, {"标签12", "mods.thaumcraft.Crucible.removeRecipe("}, {"标签13", ");"},
+    {"按钮2", "输出语句"}, {"分组框2", "语句输出"},
+};
+
 } // namespace
 
 class CrucibleTest : public QObject {
@@ -38,6 +47,12 @@ class CrucibleTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText(kClipboardBefore); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(cruciblePage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
     // Both rows publish to their output box only: no test may have touched
     // the clipboard.
     void cleanup() { QCOMPARE(clipboard(), kClipboardBefore); }

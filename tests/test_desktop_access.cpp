@@ -151,6 +151,13 @@ void checkReaderSeesTheScreen(const Window& window, const QString& when)
             QVERIFY2(spoken == *caption, qPrintable(where + "named \"" + spoken + "\", shows \"" + *caption + '"'));
             QVERIFY2(described.startsWith(context) && described.size() > context.size(),
                      qPrintable(where + "described \"" + described + "\" in row " + context));
+        } else if (auto* box = qobject_cast<EditBox*>(widget)) {
+            // Boxes show what the user typed: the row and role name them.
+            QCOMPARE(spoken, context + (isOutputBox(box) ? "语句输出框" : "输入框"));
+            if (!isOutputBox(box))
+                QCOMPARE(described, box->toolTip());
+        } else if (qobject_cast<QComboBox*>(widget)) {
+            QCOMPARE(spoken, context + "下拉列表");
         } else {
             QVERIFY2(spoken.startsWith(context) && spoken.size() > context.size(),
                      qPrintable(where + "named \"" + spoken + "\" in row " + context));

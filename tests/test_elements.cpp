@@ -65,6 +65,22 @@ void otherOutputsKept(const Window& w, int mine)
     }
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签2", "添加物品要素"}, {"按钮1", "输出语句"}, {"标签1", "mods.thaumcraft.Aspects.add("}, {"标签3", ","},
+    {"标签4", "\""}, {"标签5", "\""}, {"标签6", ");"}, {"分组框1", "语句输出"},
+    {"标签7", "设置物品要素"}, {"按钮2", "输出语句"}, {"标签8", "mods.thaumcraft.Aspects.set("}, {"标签12", ","},
+    {"标签11", "\""}, {"标签10", "\""}, {"标签9", ");"}, {"分组框2", "语句输出"},
+    {"标签13", "移除物品要素"}, {"按钮3", "输出语句"}, {"标签18", "mods.thaumcraft.Aspects.remove("},
+    {"标签17", ","}, {"标签16", "\""}, {"标签15", "\""}, {"标签14", ");"}, {"分组框3", "语句输出"},
+    {"标签35", "添加实体要素"}, {"按钮6", "输出语句"}, {"标签36", "mods.thaumcraft.Aspects.addEntity("},
+    {"标签34", ","}, {"标签33", "\""}, {"标签32", "\""}, {"标签31", ");"}, {"分组框6", "语句输出"},
+    {"标签30", "设置实体要素"}, {"按钮5", "输出语句"}, {"标签29", "mods.thaumcraft.Aspects.setEntity("},
+    {"标签28", ","}, {"标签27", "\""}, {"标签26", "\""}, {"标签25", ");"}, {"分组框5", "语句输出"},
+    {"标签24", "移除实体要素"}, {"按钮4", "输出语句"}, {"标签23", "mods.thaumcraft.Aspects.removeEntity("},
+    {"标签22", ","}, {"标签21", "\""}, {"标签20", "\""}, {"标签19", ");"}, {"分组框4", "语句输出"},
+};
+
 } // namespace
 
 class AspectsTest : public QObject {
@@ -72,6 +88,12 @@ class AspectsTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText(kBefore); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(elementsPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
 
     void windowFrame()
     {

@@ -33,6 +33,22 @@ QList<QLineEdit*> fillEveryBox(Window& w)
     return edits;
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签1", "添加液体燃料"}, {"标签2", "mods.buildcraft.Fuels.addCombustionEngineFuel("}, {"标签3", ","},
+    {"标签4", ","}, {"标签5", ");"}, {"按钮2", "输出语句"}, {"按钮1", "清空内容"}, {"分组框1", "语句输出"},
+    {"标签16", "添加冷却液液体"}, {"标签15", "mods.buildcraft.Fuels.addCombustionEngineCoolant("},
+    {"标签14", ","}, {"标签12", ");"}, {"按钮7", "输出语句"}, {"按钮8", "清空内容"}, {"分组框4", "语句输出"},
+    {"标签22", "添加固体融化液"}, {"标签21", "mods.buildcraft.Fuels.addCoolantItem("}, {"标签20", ","},
+    {"标签23", "*"}, {"标签19", ");"}, {"按钮11", "输出语句"}, {"按钮12", "清空内容"}, {"分组框6", "语句输出"},
+    {"标签6", "删除液体燃料"}, {"标签7", "mods.buildcraft.Fuels.removeCombustionEngineFuel("},
+    {"标签8", ");"}, {"按钮3", "清空内容"}, {"按钮4", "输出语句"}, {"分组框2", "语句输出"},
+    {"标签11", "删除冷却液液体"}, {"标签10", "mods.buildcraft.Fuels.removeCombustionEngineCoolant("},
+    {"标签9", ");"}, {"按钮6", "清空内容"}, {"按钮5", "输出语句"}, {"分组框3", "语句输出"},
+    {"标签18", "删除固体融化液"}, {"标签17", "mods.buildcraft.Fuels.removeCoolantItem("}, {"标签13", ");"},
+    {"按钮10", "清空内容"}, {"按钮9", "输出语句"}, {"分组框5", "语句输出"},
+};
+
 } // namespace
 
 class EngineTest : public QObject {
@@ -52,6 +68,12 @@ private slots:
                                      "融化成的液体，写作 <liquid:名称>（必填）",
                                      "液体量，单位 mB（必填）",
                                      "要删除的冷却液液体，写作 <liquid:名称>"}));
+    }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(enginePage());
+        compareCaptions(*w, kCaptionsAtOpen);
     }
 
     void opensAsDesigned()

@@ -49,6 +49,22 @@ QStringList textsOf(const Window& w, const QStringList& boxes)
 
 const QString kClipboardBefore = "held before";
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签1", "木工机添加合成"}, {"标签2", "mods.forestry.Carpenter.addRecipe("}, {"标签3", ","},
+    {"标签5", ","}, {"标签4", "["}, {"标签6", ","}, {"标签7", ","}, {"标签8", ","}, {"标签11", ","},
+    {"标签10", ","}, {"标签9", ","}, {"标签14", ","}, {"标签13", ","}, {"标签12", "]"}, {"标签15", ","},
+    {"标签16", ","}, {"标签17", "*"}, {"标签18", ");"}, {"按钮1", "输出语句"}, {"按钮2", "清空内容"},
+    {"分组框1", "语句输出"},
+    {"标签19", "木工机删除合成"}, {"标签20", "mods.forestry.Carpenter.removeRecipe("}, {"标签21", ");"},
+    {"按钮3", "输出语句"}, {"分组框2", "语句输出"},
+    {"标签22", "离心机添加合成"}, {"标签23", "mods.forestry.Centrifuge.addRecipe("}, {"标签24", "["},
+    {"标签25", "]"}, {"标签26", ","}, {"标签27", ","}, {"标签28", ");"}, {"按钮4", "输出语句"},
+    {"分组框3", "语句输出"},
+    {"标签29", "离心机删除合成"}, {"标签30", "mods.forestry.Centrifuge.removeRecipe("}, {"标签31", ");"},
+    {"按钮5", "输出语句"}, {"分组框4", "语句输出"},
+};
+
 } // namespace
 
 class ForestryTest : public QObject {
@@ -56,6 +72,12 @@ class ForestryTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText(kClipboardBefore); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(forestryPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
     // No row of this page publishes to the clipboard.
     void cleanup() { QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore); }
 

@@ -105,6 +105,26 @@ QList<int> allComponents(const ListRowFacts& row)
     return all;
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签6", "注魔添加配方"}, {"标签1", "mods.thaumcraft.Infusion.addRecipe("}, {"标签2", "\""},
+    {"标签3", "\""}, {"标签4", ","}, {"标签5", ","}, {"标签7", "["}, {"标签8", ","}, {"标签9", ","},
+    {"标签10", ","}, {"标签20", ","}, {"标签13", ","}, {"标签12", ","}, {"标签11", ","}, {"标签21", ","},
+    {"标签16", ","}, {"标签15", ","}, {"标签14", ","}, {"标签22", ","}, {"标签19", ","}, {"标签18", ","},
+    {"标签17", ","}, {"标签23", "]"}, {"标签24", ","}, {"标签26", "\""}, {"标签25", "\""}, {"标签27", ","},
+    {"标签28", "*"}, {"标签29", ","}, {"标签30", ");"}, {"按钮2", "清空内容"}, {"按钮1", "输出语句"},
+    {"分组框2", "语句输出"},
+    {"标签32", "移除注魔配方"}, {"标签31", "mods.thaumcraft.Infusion.removeRecipe("}, {"标签33", ");"},
+    {"按钮8", "输出语句"}, {"分组框1", "语句输出"},
+    {"标签34", "移除注魔法附魔配方"}, {"标签35", "mods.thaumcraft.Infusion.removeEnchant("}, {"标签36", ");"},
+    {"按钮3", "  输出语句"}, {"分组框3", "语句输出"},
+    {"标签38", "注魔添加配方"}, {"标签37", "mods.thaumcraft.Infusion.addEnchantment("}, {"标签40", "\""},
+    {"标签39", "\""}, {"标签41", ","}, {"标签42", ","}, {"标签45", ","}, {"标签43", "\""}, {"标签44", "\""},
+    {"标签46", ","}, {"标签55", "["}, {"标签54", ","}, {"标签53", ","}, {"标签52", ","}, {"标签48", ","},
+    {"标签51", ","}, {"标签50", ","}, {"标签49", ","}, {"标签47", "]);"}, {"按钮5", "清空内容"},
+    {"按钮4", "输出语句"}, {"分组框4", "语句输出"},
+};
+
 } // namespace
 
 class InfusionTest : public QObject {
@@ -112,6 +132,12 @@ class InfusionTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(infusionPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
     // No row of the page touches the clipboard.
     void cleanup() { QCOMPARE(clipboard(), QString("before")); }
 

@@ -46,6 +46,16 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签1", "添加镭射器合成"}, {"标签2", "mods.buildcraft.AssemblyTable.addRecipe("}, {"标签3", ","},
+    {"标签4", ","}, {"标签7", "["}, {"标签8", "]"}, {"标签9", ");"}, {"按钮2", "清空内容"}, {"按钮1", "输出语句"},
+    {"分组框1", "语句输出"},
+    {"标签5", "删除镭射器合成"}, {"标签6", "mods.buildcraft.AssemblyTable.removeRecipe("}, {"标签10", ","},
+    {"标签11", "["}, {"标签12", "]"}, {"标签13", ","}, {"组合框1", "true"}, {"标签14", ");"},
+    {"按钮3", "清空内容"}, {"按钮4", "输出语句"}, {"分组框2", "语句输出"},
+};
+
 } // namespace
 
 class LaserTest : public QObject {
@@ -53,6 +63,12 @@ class LaserTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(laserPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
 
     void opensAsDesigned()
     {

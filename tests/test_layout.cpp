@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "support/harness.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace orvandel;
@@ -32,24 +33,45 @@ class LayoutTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
 
+    // Outer sizes as the designs give them; the frame around the client area
+    // is 3 px on each side and a 23 px title bar, and the main window's menu
+    // bar takes 20 px more.
     void controlsInsideClientArea_data()
     {
         QTest::addColumn<PageFactory>("page");
-        QTest::newRow("main window") << PageFactory(mainWindowDesign);
-        QTest::newRow("splash") << PageFactory(splashWindow);
+        QTest::addColumn<QSize>("outerSize");
+        QTest::newRow("main window") << PageFactory(mainWindowDesign) << QSize(606, 355);
+        QTest::newRow("splash") << PageFactory(splashWindow) << QSize(515, 324);
+        const QHash<QString, QSize> pageSizes{
+            {"切换/植物魔法", {1231, 493}},
+            {"切换/神秘时代4/奥术工作台合成部分", {883, 362}},
+            {"切换/神秘时代4/要素部分", {1154, 410}},
+            {"切换/神秘时代4/注魔部分", {1154, 550}},
+            {"切换/神秘时代4/坩埚部分", {612, 316}},
+            {"切换/神秘时代4/藏宝袋部分", {916, 397}},
+            {"切换/BC管道/镭射器部分", {902, 307}},
+            {"切换/BC管道/引擎部分", {1364, 423}},
+            {"切换/林业", {850, 587}},
+            {"切换/热力膨胀", {1221, 563}},
+            {"切换/应用能源2", {591, 317}},
+            {"关于/作者", {443, 267}},
+        };
         for (const MenuEntry& entry : pageMenu()) {
-            if (entry.page)
-                QTest::newRow(qPrintable(entry.path.join("/"))) << entry.page;
+            const QString path = entry.path.join("/");
+            QVERIFY2(pageSizes.contains(path), qPrintable("no outer size for " + path));
+            QTest::newRow(qPrintable(path)) << entry.page << pageSizes.value(path);
         }
     }
     void controlsInsideClientArea()
     {
         QFETCH(PageFactory, page);
+        QFETCH(QSize, outerSize);
         const WindowDesign design = page();
         auto w = buildWindow(design);
-        const QRect client(QPoint(0, 0), clientSizeFor(design));
+        QCOMPARE(w->size(), outerSize - QSize(3 + 3, 23 + 3));
+        const int menuBar = w->menuBar() ? 20 : 0;
+        const QRect client(QPoint(0, 0), outerSize - QSize(3 + 3, 23 + 3 + menuBar));
         QCOMPARE(w->clientArea()->size(), client.size());
-        QCOMPARE(w->size() + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide), design.outerSize);
         const QString windowName = design.title.section(" - ", -1);
         for (const QString& name : w->controlNames()) {
             auto* widget = qobject_cast<QWidget*>(w->control(name));

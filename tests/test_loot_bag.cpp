@@ -79,6 +79,22 @@ void typeRow(Window& w, const Row& row, const QString& item, const QString& chan
     }
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签6", "添加普通藏宝袋物品"}, {"标签1", "mods.thaumcraft.Loot.addCommonLoot("}, {"标签2", ","},
+    {"标签3", ");"}, {"按钮2", "输出语句"}, {"分组框1", "语句输出"},
+    {"标签8", "添加非凡藏宝袋物品"}, {"标签7", "mods.thaumcraft.Loot.addUncommonLoot("}, {"标签5", ","},
+    {"标签4", ");"}, {"按钮1", "输出语句"}, {"分组框2", "语句输出"},
+    {"标签12", "添加稀有藏宝袋物品"}, {"标签11", "mods.thaumcraft.Loot.addRareLoot("}, {"标签10", ","},
+    {"标签9", ");"}, {"按钮3", "输出语句"}, {"分组框3", "语句输出"},
+    {"标签24", "移除普通藏宝袋物品"}, {"标签23", "mods.thaumcraft.Loot.removeCommonLoot("}, {"标签21", ");"},
+    {"按钮6", "输出语句"}, {"分组框6", "语句输出"},
+    {"标签20", "移除非凡藏宝袋物品"}, {"标签19", "mods.thaumcraft.Loot.removeUncommonLoot("}, {"标签17", ");"},
+    {"按钮5", "输出语句"}, {"分组框5", "语句输出"},
+    {"标签16", "移除稀有藏宝袋物品"}, {"标签15", "mods.thaumcraft.Loot.removeRareLoot("}, {"标签13", ");"},
+    {"按钮4", "输出语句"}, {"分组框4", "语句输出"},
+};
+
 } // namespace
 
 class LootBagTest : public QObject {
@@ -86,6 +102,12 @@ class LootBagTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText(kClipboardBefore); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(lootBagPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
 
     void windowFrame()
     {

@@ -325,7 +325,7 @@ private slots:
             }
             const QString statement = readText(*window, promise->output);
             const bool published = std::none_of(shown.begin(), shown.end(), [](const ShownMessage& m) {
-                return m.text != kCopiedNotice;
+                return m.text != "已粘贴文本！";
             });
             if (promise->clipboard && published) {
                 QVERIFY2(clipboardAfter == statement, qPrintable(where + ": clipboard is not the statement"));

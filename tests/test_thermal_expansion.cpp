@@ -15,7 +15,7 @@ using namespace orvandel::testing;
 
 namespace {
 
-const ShownMessage kCopied{kCopiedNotice, kDefaultMessageTitle, kNotice};
+const ShownMessage kCopied{"已粘贴文本！", "信息：", kNotice};
 const ShownMessage kNeedValue{"请输入值！", "请输入值！", kErrorBox};
 const ShownMessage kConfirmClear{"是否确认清除？", "请确认", kConfirmation};
 
@@ -46,6 +46,29 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
+// Every caption the page shows when it opens, in design order.
+const Captions kCaptionsAtOpen{
+    {"标签1", "熔岩炉添加"}, {"按钮1", "清空内容"}, {"按钮4", "输出语句"},
+    {"标签2", "mods.thermalexpansion.Crucible.addRecipe("}, {"标签14", ","}, {"标签3", ","},
+    {"标签4", " * "}, {"标签23", ");"}, {"分组框1", "语句输出"},
+    {"标签5", "熔岩炉删除"}, {"标签6", "mods.thermalexpansion.Crucible.removeRecipe("}, {"标签7", ");"},
+    {"按钮2", "输出语句"}, {"分组框2", "语句输出"},
+    {"标签8", "红石炉添加"}, {"标签9", "mods.thermalexpansion.Furnace.addRecipe("}, {"标签10", ","},
+    {"标签11", ","}, {"标签12", ");"}, {"按钮5", "清空内容"}, {"按钮3", "输出语句"}, {"分组框3", "语句输出"},
+    {"标签13", "红石炉删除"}, {"标签15", "mods.thermalexpansion.Furnace.removeRecipe("}, {"标签16", ");"},
+    {"按钮6", "输出语句"}, {"分组框4", "语句输出"},
+    {"标签17", "粉碎机添加"}, {"标签18", "mods.thermalexpansion.Pulverizer.addRecipe("}, {"标签19", ","},
+    {"标签20", ","}, {"标签21", ","}, {"标签22", ","}, {"标签24", ");"}, {"按钮7", "清空内容"},
+    {"按钮8", "输出语句"}, {"分组框5", "语句输出"},
+    {"标签25", "粉碎机删除"}, {"标签26", "mods.thermalexpansion.Pulverizer.removeRecipe("},
+    {"标签27", ");"}, {"按钮9", "输出语句"}, {"分组框6", "语句输出"},
+    {"标签28", "感应炉添加"}, {"标签29", "mods.thermalexpansion.Smelter.addRecipe("}, {"标签30", ","},
+    {"标签31", ","}, {"标签32", ","}, {"标签33", ","}, {"标签34", ");"}, {"按钮10", "清空内容"},
+    {"按钮11", "输出语句"}, {"分组框7", "语句输出"},
+    {"标签35", "感应炉删除"}, {"标签36", "mods.thermalexpansion.Smelter.removeRecipe("}, {"标签37", ");"},
+    {"按钮12", "输出语句"}, {"分组框8", "语句输出"},
+};
+
 } // namespace
 
 class ThermalExpansionTest : public QObject {
@@ -53,6 +76,12 @@ class ThermalExpansionTest : public QObject {
 private slots:
     void initTestCase() { applyDefaultAppearance(); }
     void init() { QGuiApplication::clipboard()->setText("before"); }
+
+    void captionsAtOpen()
+    {
+        auto w = openPage(thermalExpansionPage());
+        compareCaptions(*w, kCaptionsAtOpen);
+    }
 
     void opensWithItsTitleAndBoldRowTitles()
     {

@@ -80,7 +80,14 @@ xdotool key Down Return
 page=$(wait_window '^Orvandel - 作者信息$') || fail "the author page did not open"
 echo "author page open"
 echo -n 'kept' | xclip -selection clipboard
-at 180 236 # the main window's 输出语句, blocked while the page is open
+# The main window's first 输出语句 (client 368,6 56x40) shows above the page:
+# pressed there, a main window that is not blocked shows "请先填写。".
+spot_x=396 spot_y=12
+eval "$(xdotool getwindowgeometry --shell --prefix PAGE_ "$page")"
+(( X + spot_x < PAGE_X || X + spot_x >= PAGE_X + PAGE_WIDTH
+   || Y + menu + spot_y < PAGE_Y || Y + menu + spot_y >= PAGE_Y + PAGE_HEIGHT )) \
+    || fail "the page covers the spot where the main window is clicked"
+at "$spot_x" "$spot_y"
 sleep 0.5
 visible '^信息：$' && fail "the main window answered while a page was open"
 [[ "$(clipboard)" == kept ]] || fail "the blocked main window touched the clipboard"
@@ -90,6 +97,9 @@ xdotool key Escape
 for _ in $(seq 50); do visible '^Orvandel - 作者信息$' || break; sleep 0.1; done
 visible '^Orvandel - 作者信息$' && fail "the page did not close"
 echo "page closed"
+at "$spot_x" "$spot_y" # the same spot answers once the main window is free
+wait_window '^信息：$' >/dev/null || fail "the spot clicked while the page was open is no button"
+xdotool key Return
 
 # Sockets other than the display's unix socket.
 inodes=$(find /proc/$pid/fd -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n' | sort -u)

@@ -5,8 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
 namespace orvandel::testing {
@@ -102,6 +106,39 @@ BoxRole roleInStatement(const Window& window, const QString& box)
         return label->text().endsWith(u'"') ? BoxRole::Text : BoxRole::Item;
     }
     return BoxRole::Item;
+}
+
+namespace {
+
+bool showsCaption(const QObject* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->pixmap().isNull(); // a picture has no caption
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QGroupBox*>(control)
+        || qobject_cast<const QComboBox*>(control);
+}
+
+} // namespace
+
+void compareCaptions(const Window& window, const Captions& expected,
+                     const QStringList& comparedElsewhere)
+{
+    QMap<QString, QString> shown;
+    for (const QString& name : window.controlNames()) {
+        QObject* control = window.control(name);
+        if (showsCaption(control) && isShown(window, name) && !comparedElsewhere.contains(name))
+            shown.insert(name, readText(window, name));
+    }
+    QStringList faults;
+    for (const auto& [name, caption] : expected) {
+        if (!shown.contains(name))
+            faults << QString("%1: not shown, expected \"%2\"").arg(name, caption);
+        else if (shown.take(name) != caption)
+            faults << QString("%1: shows \"%2\", expected \"%3\"").arg(name, readText(window, name), caption);
+    }
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        faults << QString("%1: shows \"%2\", which the test does not compare").arg(it.key(), it.value());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 } // namespace orvandel::testing

@@ -8,6 +8,7 @@
 #include "toolkit/window.h"
 
 #include <QList>
+#include <QPair>
 #include <QQueue>
 
 #include <memory>
@@ -57,5 +58,15 @@ void checkTabReaches(Window& window, const QString& from, const QStringList& rea
 // text (after an opening quote) or an item.
 enum class BoxRole { Number, Text, Item };
 BoxRole roleInStatement(const Window& window, const QString& box);
+
+// A window's captions as a test expects them: control name and caption.
+using Captions = QList<QPair<QString, QString>>;
+
+// Compares the caption of every label, button, group box and combo box the
+// window shows (hidden controls show nothing) with `expected`, and fails
+// naming each control whose caption differs, is missing or is not listed
+// (apart from `comparedElsewhere`, controls another test of the page covers).
+void compareCaptions(const Window& window, const Captions& expected,
+                     const QStringList& comparedElsewhere = {});
 
 } // namespace orvandel::testing

@@ -223,7 +223,11 @@ private slots:
         QSize shownSize;
         whileModal([&](QWidget* page) {
             shownTitle = page->windowTitle();
-            shownSize = page->size() + QSize(3 + 3, 23 + 3);
+            // The client area keeps its design even where a small screen
+            // makes the window scroll it.
+            auto* window = qobject_cast<Window*>(page);
+            QVERIFY(window);
+            shownSize = window->clientArea()->size() + QSize(3 + 3, 23 + 3);
         });
         entry->trigger(); // returns once the page is closed
         QCOMPARE(shownTitle, title);
@@ -241,7 +245,10 @@ private slots:
                                       {"标签3", "青岚"},
                                       {"标签4", "墨白"},
                                       {"标签2", "星河"}});
-            QCOMPARE(author->controlAs<QLabel>("标签1")->font().pixelSize(), 16);
+            // Designed at 16 px; drawn smaller where a font's two lines would
+            // not fit the label's rectangle.
+            const int titlePixels = author->controlAs<QLabel>("标签1")->font().pixelSize();
+            QVERIFY2(titlePixels <= 16 && titlePixels >= 12, qPrintable(QString::number(titlePixels)));
             QVERIFY(author->controlAs<QLabel>("标签1")->font().bold());
             QVERIFY(!page->findChild<QLabel*>("背景")->pixmap().isNull());
             QCOMPARE(page->findChild<QLabel*>("背景")->pixmap().size(), QSize(450, 222));

@@ -64,16 +64,12 @@ QString clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
-// The grid's slot brackets, which the grid's own tests compare in each mode.
-const QStringList kSlotBrackets{"标签11", "标签10", "标签15", "标签16", "标签17", "标签18",
-                                 "标签23", "标签24", "标签20", "标签21", "标签13", "标签31",
-                                 "标签29", "标签30", "标签26", "标签27", "标签32", "标签33"};
-
 // Every caption the page shows when it opens, in design order.
 const Captions kCaptionsAtOpen{
     {"标签1", "奥术工作台有序合成"}, {"标签2", "mods.thaumcraft.Arcane.addShaped("}, {"标签39", "\""},
     {"标签3", "\""}, {"标签4", ","}, {"标签6", ","}, {"标签7", "\""}, {"标签8", "\""}, {"标签9", ","},
-    {"标签35", "["}, {"标签12", ","}, {"标签14", ","}, {"标签36", ","}, {"标签22", ","}, {"标签19", ","},
+    {"标签35", "["}, {"标签11", "["}, {"标签18", "]"}, {"标签23", "["}, {"标签31", "]"}, {"标签29", "["},
+    {"标签33", "]"}, {"标签12", ","}, {"标签14", ","}, {"标签36", ","}, {"标签22", ","}, {"标签19", ","},
     {"标签37", ","}, {"标签28", ","}, {"标签25", ","}, {"标签38", "]"}, {"标签34", ");"}, {"按钮1", "输出语句"},
     {"按钮3", "切换无序合成"}, {"按钮2", "清空内容"}, {"分组框1", "语句输出"},
     {"标签40", "奥术工作台删除合成"}, {"标签41", "mods.thaumcraft.Arcane.removeRecipe("}, {"标签42", ");"},
@@ -94,7 +90,7 @@ private slots:
     void captionsAtOpen()
     {
         auto w = openPage(arcaneWorkbenchPage());
-        compareCaptions(*w, kCaptionsAtOpen, kSlotBrackets);
+        compareCaptions(*w, kCaptionsAtOpen);
     }
 
     void menuEntryOpensThisPage()

@@ -170,6 +170,7 @@ private slots:
             add("spaces and quotes as typed, chance 0", " \"<mod:a b>\" ", "0",
                 r.head + " \"<mod:a b>\" ,0);", none);
             add("negative weight", "<mod:item_a>", "-3", "", negative);
+            add("negative weight too long to read", "<mod:item_a>", "-99999999999999999999", "", negative);
             add("negative weight, no item", "", "-3", "", noItem);
             add("both empty", "", "", "", noItem);
             add("no chance", "<a>", "", "", noChance);

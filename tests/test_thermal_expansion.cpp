@@ -206,6 +206,8 @@ private slots:
         QTest::newRow("Smelter remove, worked example")
             << "按钮12" << smelterRemove << QStringList{"<mod:item_a>", "<mod:item_b>"} << "编辑框30"
             << "mods.thermalexpansion.Smelter.removeRecipe(<mod:item_a>,<mod:item_b>);";
+        QTest::newRow("only spaces are a value") << "按钮6" << QStringList{"编辑框12"} << QStringList{"  "}
+                                                 << "编辑框13" << "mods.thermalexpansion.Furnace.removeRecipe(  );";
         QTest::newRow("spaces are values") << "按钮6" << QStringList{"编辑框12"} << QStringList{" <a> "}
                                            << "编辑框13" << "mods.thermalexpansion.Furnace.removeRecipe( <a> );";
     }

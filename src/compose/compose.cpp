@@ -41,15 +41,11 @@ void fillEmptyWithNull(Window& window, const QStringList& boxes)
         applyEmptySlotRule(window, Slot{box, {}, {}});
 }
 
-namespace {
-
 void showCaptionIf(Window& window, const QString& label, const QString& caption, bool shown)
 {
     writeText(window, label, shown ? caption : QString());
     setVisible(window, label, shown);
 }
-
-} // namespace
 
 void applySeparatorRule(Window& window, const SeparatedList& list)
 {
@@ -121,13 +117,6 @@ void blankBoxes(Window& window, const QStringList& boxes)
 {
     for (const QString& box : boxes)
         writeText(window, box, QString());
-}
-
-void produceStatement(Window& window, const StatementRow& row)
-{
-    if (!requireInputs(window, row.checks))
-        return;
-    publishStatement(window, composeStatement(window, row.pieces), row.outputBox, row.variant);
 }
 
 } // namespace orvandel

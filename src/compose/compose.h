@@ -72,6 +72,9 @@ struct SeparatedList {
 // and hidden. Empty entries, the first one included, leave no stray comma.
 void applySeparatorRule(Window& window, const SeparatedList& list);
 
+// Shows `caption` on the label when `shown`; otherwise blanks and hides it.
+void showCaptionIf(Window& window, const QString& label, const QString& caption, bool shown);
+
 // A label that shows its caption (such as the "*" before a count) only while
 // the optional entry it belongs to holds something; otherwise blank and hidden.
 void applyOptionalPieceRule(Window& window, const QString& label, const QString& caption,
@@ -111,16 +114,5 @@ inline const QString kClearTitle = QStringLiteral("请确认");
 void clearInputs(Window& window, const QStringList& boxes);
 // Blanks the boxes at once, without asking.
 void blankBoxes(Window& window, const QStringList& boxes);
-
-// A statement row in its most common shape: checks, then the statement.
-struct StatementRow {
-    std::vector<Check> checks;
-    std::vector<Piece> pieces;
-    QString outputBox;
-    Publish variant = Publish::OutputBoxOnly;
-};
-
-// Runs the row's checks; when they pass, composes and publishes.
-void produceStatement(Window& window, const StatementRow& row);
 
 } // namespace orvandel

@@ -22,18 +22,18 @@ void showShapedGrid(Window& window, const GridRow& grid)
 {
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
         const Slot& slot = grid.cells[i];
-        showMark(window, slot.open, shapedOpening(i), !shapedOpening(i).isEmpty());
-        showMark(window, slot.close, shapedClosing(i), !shapedClosing(i).isEmpty());
+        showCaptionIf(window, slot.open, shapedOpening(i), !shapedOpening(i).isEmpty());
+        showCaptionIf(window, slot.close, shapedClosing(i), !shapedClosing(i).isEmpty());
         if (i + 1 < grid.cells.size())
-            showMark(window, grid.after[i], QStringLiteral(","), true);
+            showCaptionIf(window, grid.after[i], QStringLiteral(","), true);
     }
 }
 
 void hideBrackets(Window& window, const GridRow& grid)
 {
     for (const Slot& slot : grid.cells) {
-        showMark(window, slot.open, QString(), false);
-        showMark(window, slot.close, QString(), false);
+        showCaptionIf(window, slot.open, QString(), false);
+        showCaptionIf(window, slot.close, QString(), false);
     }
 }
 
@@ -44,7 +44,7 @@ void showShapelessCommas(Window& window, const GridRow& grid)
     for (std::size_t i = 0; i + 1 < grid.cells.size(); ++i) {
         const bool between = holdsIngredient(readText(window, grid.cells[i].box))
                              && ingredientFrom(window, grid, i + 1);
-        showMark(window, grid.after[i], QStringLiteral(","), between);
+        showCaptionIf(window, grid.after[i], QStringLiteral(","), between);
     }
 }
 
@@ -84,10 +84,7 @@ bool requireIngredient(Window& window, const GridRow& grid, const Check& failure
 {
     if (ingredientFrom(window, grid, 0))
         return true;
-    showMessage(failure.message, failure.style, failure.title);
-    if (!failure.blankOnFailure.isEmpty())
-        writeText(window, failure.blankOnFailure, QString());
-    return false;
+    return refuseInput(window, failure);
 }
 
 void layOutGrid(Window& window, const GridRow& grid)
@@ -115,12 +112,6 @@ QString composeGridStatement(Window& window, const GridRow& grid, std::vector<Pi
     }
     pieces.insert(pieces.end(), tail.begin(), tail.end());
     return composeStatement(window, pieces);
-}
-
-void showMark(Window& window, const QString& label, const QString& caption, bool shown)
-{
-    writeText(window, label, shown ? caption : QString());
-    setVisible(window, label, shown);
 }
 
 void switchGridMode(Window& window, const GridRow& grid)

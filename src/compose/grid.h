@@ -67,9 +67,6 @@ void layOutGrid(Window& window, const GridRow& grid);
 QString composeGridStatement(Window& window, const GridRow& grid, std::vector<Piece> head,
                              const std::vector<Piece>& tail);
 
-// Shows `caption` on the label when `shown`, else blanks and hides it.
-void showMark(Window& window, const QString& label, const QString& caption, bool shown);
-
 // Shaped to shapeless and back: head, title and button captions follow the
 // mode. To shapeless, the eighteen brackets are blanked and hidden; back to
 // shaped, the row brackets and every "," come back.

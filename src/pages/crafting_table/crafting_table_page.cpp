@@ -59,7 +59,7 @@ void addRecipe(Window& window)
     if (!requireInput(window, kOutputItemCheck) || !requireIngredient(window, addRow(), kEmptyGridCheck))
         return;
     // The count is optional: without one the output item stands alone.
-    showMark(window, "标签39", QStringLiteral("*"), !isEmptyText(readText(window, "编辑框14")));
+    applyOptionalPieceRule(window, "标签39", QStringLiteral("*"), "编辑框14");
     fillEmptySlots(window, addRow());
     const QString statement = composeGridStatement(
         window, addRow(), {"标签7", "编辑框3", "标签39", "编辑框14", "标签8", "标签9"}, {"标签34"});

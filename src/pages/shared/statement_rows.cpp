@@ -1,5 +1,6 @@
 #include "pages/shared/statement_rows.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -49,7 +50,11 @@ bool isBelow(const QString& text, int minimum)
 {
     bool isNumber = false;
     const qlonglong value = text.toLongLong(&isNumber);
-    return isNumber && value < minimum;
+    if (isNumber)
+        return value < minimum;
+    // A negative number too long to read is below any minimum all the same.
+    static const QRegularExpression tooNegative(QStringLiteral("^\\s*-\\d+\\s*$"));
+    return tooNegative.match(text).hasMatch();
 }
 
 } // namespace

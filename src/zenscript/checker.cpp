@@ -2,6 +2,10 @@
 
 #include "zenscript/tokens.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace orvandel::zenscript {
@@ -48,9 +52,25 @@ constexpr int kDepthBudget = 7000;
 constexpr int kNestedExpressionCost = 13;
 constexpr int kChainedOperatorCost = 1;
 
+// The budget keeps our stack safe with ordinary frames; builds with far
+// larger frames (address sanitizer) or a small stack limit stop here first.
+std::uintptr_t stackRoomBytes()
+{
+    constexpr rlim_t kMost = 4 * 1024 * 1024;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return kMost;
+    return std::min(kMost, limit.rlim_cur / 2);
+}
+
+std::uintptr_t frameAddress()
+{
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
+
 class Parser {
 public:
-    explicit Parser(const TokenList& list) : list_(list) {}
+    explicit Parser(const TokenList& list) : list_(list), stackStart_(frameAddress()) {}
 
     void parseLine()
     {
@@ -152,7 +172,7 @@ private:
         Depth(Parser& parser, int cost) : parser_(parser), cost_(cost)
         {
             parser_.depth_ += cost_;
-            if (parser_.depth_ > kDepthBudget)
+            if (parser_.depth_ > kDepthBudget || parser_.stackUsed() > stackRoom())
                 throw Failure{parser_.peek().offset, QStringLiteral("嵌套太深"),
                               QStringLiteral("parser exception: java.lang.StackOverflowError")};
         }
@@ -642,7 +662,19 @@ private:
                 QStringLiteral("parser exception: java.lang.NumberFormatException")};
     }
 
+    std::uintptr_t stackUsed() const
+    {
+        const std::uintptr_t here = frameAddress();
+        return stackStart_ > here ? stackStart_ - here : here - stackStart_;
+    }
+    static std::uintptr_t stackRoom()
+    {
+        static const std::uintptr_t room = stackRoomBytes();
+        return room;
+    }
+
     const TokenList& list_;
+    std::uintptr_t stackStart_;
     std::size_t index_ = 0;
     int depth_ = 0;
 };

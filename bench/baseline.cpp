@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstring>
@@ -19,7 +20,15 @@ int main(int argc, char* argv[])
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     const bool memory = argc > 1 && std::strcmp(argv[1], "--probe-memory") == 0;
-    QLabel window(QStringLiteral("Orvandel"));
+    if (!memory) {
+        // The same look as Orvandel's: its style and a Chinese font at 12 px,
+        // so that both first frames load the same kind of fonts.
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+        font.setPixelSize(12);
+        QApplication::setFont(font);
+    }
+    QLabel window(memory ? QStringLiteral("Orvandel") : QStringLiteral("Orvandel 启动"));
     window.resize(509, 298);
     if (!memory) {
         reportFirstPaint(&window);

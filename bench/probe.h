@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -70,20 +71,29 @@ inline void printReadings(const MemoryReadings& m)
     std::printf("%ld %ld %ld\n", m.atStart, m.afterFirstRound, m.afterAllRounds);
 }
 
-// Prints the monotonic time of the first paint of any widget and ends the
-// process at once: the figure is start-up, nothing after it.
+// Prints the monotonic time once the first paint of any widget has been
+// drawn, text included (loading the fonts is part of showing the first
+// frame), and ends the process at once: the figure is start-up, nothing
+// after it.
 class FirstPaintReporter final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            std::printf("%lld\n", monotonicMicroseconds());
-            std::fflush(stdout);
-            std::_Exit(0);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !painted_) {
+            painted_ = true;
+            // Queued: runs once the paint handler has drawn the frame.
+            QTimer::singleShot(0, [] {
+                std::printf("%lld\n", monotonicMicroseconds());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         }
         return false;
     }
+
+private:
+    bool painted_ = false;
 };
 
 inline void reportFirstPaint(QObject* /*window*/)

@@ -4,18 +4,60 @@
 
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace orvandel {
 namespace {
 
 constexpr const char* kUsage =
-    "用法：orvandel [--check | --help]\n"
+    "用法：orvandel [--check [--lines] [--engine mt3|fork] [文件...] | --help]\n"
     "\n"
-    "  （不带参数）  打开 Orvandel 的窗口。\n"
-    "  --check       不打开窗口，从标准输入逐行检查 ZenScript 语句能否被游戏加载，\n"
-    "                每行输出 OK 或 ERROR <位置>: <说明>；每行都通过时退出码为 0，否则为 1。\n"
-    "                只读取标准输入，例如：orvandel --check < scripts/recipes.zs\n"
-    "  --help        显示本说明。\n";
+    "  （不带参数）    打开 Orvandel 的窗口。\n"
+    "  --check 文件... 不打开窗口，把每个文件当作一个完整的脚本，像游戏的 ZenScript 解析器那样检查\n"
+    "                  能否加载（只查语法）。不写文件名或写 - 时读取标准输入。\n"
+    "                  每个问题一行：文件:行:列: 错误：<说明>（<解析器的原话>），第一个就是游戏会报告的；\n"
+    "                  其后的标为“之后的错误”。每个文件最后一行是“可以加载”或“不能加载”。\n"
+    "                  全部可以加载时退出码为 0，否则为 1；有文件读不了时为 2（只显示原因）。\n"
+    "                  例如：orvandel --check scripts/recipes.zs scripts/botania.zs\n"
+    "  --lines         从标准输入逐行检查，每行当作一条单独的语句，\n"
+    "                  每行输出 OK 或 ERROR <位置>: <说明>（与输出框的检查相同）。\n"
+    "  --engine mt3    按 MineTweaker 3.0.10（1.7.10 最后的正式版）的解析器检查（默认）。\n"
+    "  --engine fork   按较新的解析器（维护中的 1.7.10 分支和以后的版本）检查。\n"
+    "  --help          显示本说明。\n";
+
+struct CheckOptions {
+    bool lines = false;
+    zenscript::Engine engine = zenscript::Engine::MineTweaker3;
+    std::vector<std::string> files;
+};
+
+// The words after "--check"; nothing when they make no sense.
+std::optional<CheckOptions> readCheckOptions(int argc, char* argv[])
+{
+    CheckOptions options;
+    bool onlyFiles = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (onlyFiles || word == "-" || !word.starts_with("-")) {
+            options.files.push_back(word);
+        } else if (word == "--") {
+            onlyFiles = true;
+        } else if (word == "--lines") {
+            options.lines = true;
+        } else if (word == "--engine" && i + 1 < argc
+                   && (std::strcmp(argv[i + 1], "mt3") == 0 || std::strcmp(argv[i + 1], "fork") == 0)) {
+            options.engine = std::strcmp(argv[++i], "mt3") == 0 ? zenscript::Engine::MineTweaker3
+                                                                : zenscript::Engine::Fork;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Line by line reads standard input only.
+    if (options.lines && !options.files.empty())
+        return std::nullopt;
+    return options;
+}
 
 } // namespace
 
@@ -27,8 +69,8 @@ std::optional<int> runCommandLineTool(int argc, char* argv[])
     const bool help = std::strcmp(argv[1], "--help") == 0;
     if (!check && !help)
         return std::nullopt;
-    if (argc > 2) {
-        // A file name would suggest the check reads files; it reads only stdin.
+    const std::optional<CheckOptions> options = check ? readCheckOptions(argc, argv) : CheckOptions{};
+    if (!options || (help && argc > 2)) {
         std::cerr << kUsage;
         return 2;
     }
@@ -37,7 +79,9 @@ std::optional<int> runCommandLineTool(int argc, char* argv[])
         return 0;
     }
     std::ios::sync_with_stdio(false);
-    return zenscript::checkLines(std::cin, std::cout);
+    if (options->lines)
+        return zenscript::checkLines(std::cin, std::cout, options->engine);
+    return zenscript::checkFiles(options->files, options->engine, std::cin, std::cout, std::cerr);
 }
 
 } // namespace orvandel

@@ -2,9 +2,12 @@
 
 #include "zenscript/checker.h"
 
+#include <QFile>
 #include <QString>
 
 #include <istream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,9 +24,9 @@ QString decode(const std::string& bytes)
     return line;
 }
 
-bool answer(const std::string& bytes, std::ostream& out)
+bool answer(const std::string& bytes, Engine engine, std::ostream& out)
 {
-    const CheckResult result = checkLine(decode(bytes));
+    const CheckResult result = checkLine(decode(bytes), engine);
     if (result.loads) {
         out << "OK\n";
     } else {
@@ -36,9 +39,133 @@ bool answer(const std::string& bytes, std::ostream& out)
     return result.loads;
 }
 
+struct Script {
+    std::string name; // as shown: "-" for standard input
+    std::string bytes;
+};
+
+std::optional<std::string> readAll(const std::string& name, std::istream& in, QString& why)
+{
+    if (name == "-")
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    QFile file(QString::fromLocal8Bit(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    return bytes.toStdString();
+}
+
+// Where UTF-8 decoding fails: the index of the first byte that is not part
+// of a well-formed sequence (no overlong forms, surrogates or values past
+// U+10FFFF), or -1.
+qsizetype firstBadByte(const std::string& bytes)
+{
+    const auto byte = [&](std::size_t i) { return i < bytes.size() ? uchar(bytes[i]) : 0u; };
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const uint lead = byte(i);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        uint low = 0x80;
+        uint high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return qsizetype(i);
+        }
+        for (int k = 1; k < length; ++k) {
+            const uint continuation = byte(i + k);
+            const bool fits = k == 1 ? continuation >= low && continuation <= high
+                                     : continuation >= 0x80 && continuation <= 0xBF;
+            if (!fits)
+                return qsizetype(i + k < bytes.size() ? i + k : i);
+        }
+        i += length;
+    }
+    return -1;
+}
+
+void reportBadBytes(const Script& script, qsizetype at, std::ostream& out)
+{
+    const std::string before = script.bytes.substr(0, at);
+    qsizetype line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const bool crlf = before[i] == '\r' && i + 1 < script.bytes.size() && script.bytes[i + 1] == '\n';
+        if (before[i] == '\n' || (before[i] == '\r' && !crlf)) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const qsizetype column = QString::fromUtf8(before.substr(lineStart)).toUcs4().size() + 1;
+    const QString message
+        = QStringLiteral("%1:%2:%3: 错误：文件不是 UTF-8 文本：第 %4 个字节（0x%5）无法按 UTF-8 读取，"
+                         "请先把文件存为 UTF-8\n")
+              .arg(QString::fromStdString(script.name))
+              .arg(line)
+              .arg(column)
+              .arg(at + 1)
+              .arg(QString::number(uchar(script.bytes[at]), 16).toUpper().rightJustified(2, u'0'));
+    out << message.toStdString();
+}
+
+QString problemLine(const Script& script, const ScriptProblem& problem, bool first)
+{
+    QString line = QStringLiteral("%1:%2:%3: %4%5（%6）")
+                       .arg(QString::fromStdString(script.name))
+                       .arg(problem.line)
+                       .arg(problem.column)
+                       .arg(first ? QStringLiteral("错误：") : QStringLiteral("之后的错误："))
+                       .arg(problem.problem, problem.parserWords);
+    if (!problem.newerOnly.isEmpty())
+        line += QStringLiteral("（MineTweaker 3.0.10 不支持%1%2；较新的版本支持）")
+                    .arg(problem.newerOnly.front().unicode() < 0x80 ? QStringLiteral(" ") : QString(),
+                         problem.newerOnly);
+    return line + u'\n';
+}
+
+bool checkOne(const Script& script, Engine engine, std::ostream& out)
+{
+    const qsizetype bad = firstBadByte(script.bytes);
+    bool loads = false;
+    if (bad >= 0) {
+        reportBadBytes(script, bad, out);
+    } else {
+        QString text = QString::fromUtf8(script.bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        const ScriptResult result = checkScript(text, engine);
+        for (std::size_t i = 0; i < result.problems.size(); ++i)
+            out << problemLine(script, result.problems[i], i == 0).toStdString();
+        if (result.moreProblems)
+            out << script.name << ": 错误太多，只列出了前 " << result.problems.size() << " 个\n";
+        loads = result.loads();
+    }
+    out << script.name << (loads ? ": 可以加载\n" : ": 不能加载，游戏会跳过整个文件\n");
+    out.flush();
+    return loads;
+}
+
 } // namespace
 
-int checkLines(std::istream& in, std::ostream& out)
+int checkLines(std::istream& in, std::ostream& out, Engine engine)
 {
     bool allLoad = true;
     std::string chunk;
@@ -49,11 +176,36 @@ int checkLines(std::istream& in, std::ostream& out)
         std::size_t start = 0;
         for (std::size_t cr = chunk.find('\r'); cr != std::string::npos;
              cr = chunk.find('\r', start)) {
-            allLoad = answer(chunk.substr(start, cr - start), out) && allLoad;
+            allLoad = answer(chunk.substr(start, cr - start), engine, out) && allLoad;
             start = cr + 1;
         }
-        allLoad = answer(chunk.substr(start), out) && allLoad;
+        allLoad = answer(chunk.substr(start), engine, out) && allLoad;
     }
+    return allLoad ? 0 : 1;
+}
+
+int checkFiles(const std::vector<std::string>& names, Engine engine, std::istream& in,
+               std::ostream& out, std::ostream& err)
+{
+    // Every file is read before anything is written: a file that cannot be
+    // read leaves nothing but its message.
+    std::vector<Script> scripts;
+    bool readable = true;
+    for (const std::string& name : names.empty() ? std::vector<std::string>{"-"} : names) {
+        QString why;
+        std::optional<std::string> bytes = readAll(name, in, why);
+        if (!bytes) {
+            err << "orvandel: 无法读取文件 " << name << "：" << why.toStdString() << '\n';
+            readable = false;
+            continue;
+        }
+        scripts.push_back({name, std::move(*bytes)});
+    }
+    if (!readable)
+        return 2;
+    bool allLoad = true;
+    for (const Script& script : scripts)
+        allLoad = checkOne(script, engine, out) && allLoad;
     return allLoad ? 0 : 1;
 }
 

@@ -1,8 +1,8 @@
 #include "zenscript/checker.h"
 
-#include "zenscript/tokens.h"
-
 #include <sys/resource.h>
+
+#include <QSet>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +12,16 @@ namespace orvandel::zenscript {
 namespace {
 
 struct Failure {
-    qsizetype offset;
+    qsizetype offset;       // the token the parser stopped at: the per-line position
+    qsizetype parserOffset; // where the game's parser stood when it gave up
     QString problem;
     QString parserWords;
+    QString newerOnly = {};
 };
+
+// The list has reached its limit: a file of garbage must not flood the terminal.
+struct TooManyProblems {};
+constexpr std::size_t kMostProblems = 100;
 
 // How the parser prints a character it cannot take: controls and anything
 // outside ASCII as \uXXXX.
@@ -68,24 +74,69 @@ std::uintptr_t frameAddress()
     return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
 }
 
+bool isSymbolIn(const Token& token, std::initializer_list<QStringView> symbols)
+{
+    return token.kind == TokenKind::Symbol
+        && std::find(symbols.begin(), symbols.end(), token.text) != symbols.end();
+}
+
+// A token that can end an operand, so that a word after it reads as an operator.
+bool endsOperand(const Token& token)
+{
+    switch (token.kind) {
+    case TokenKind::Identifier:
+    case TokenKind::Integer:
+    case TokenKind::Decimal:
+    case TokenKind::String:
+        return true;
+    case TokenKind::Keyword:
+        return token.text == u"true" || token.text == u"false" || token.text == u"null";
+    default:
+        return isSymbolIn(token, {u")", u"]", u">", u"}"});
+    }
+}
+
 class Parser {
 public:
-    explicit Parser(const TokenList& list) : list_(list), stackStart_(frameAddress()) {}
-
-    void parseLine()
+    // `goOn`: after a failure, record it and go on from the next statement
+    // (a whole script); otherwise the first failure is thrown (one line).
+    Parser(QStringView text, const std::vector<Token>& tokens, Engine engine, bool goOn,
+           const StatementReader& onStatement)
+        : text_(text), tokens_(tokens), newer_(engine == Engine::Fork), goOn_(goOn),
+          onStatement_(onStatement), stackStart_(frameAddress())
     {
-        while (peek().isKeyword(u"import"))
-            parseImport();
-        while (peek().kind != TokenKind::End)
-            parseTopLevel();
     }
+
+    // Imports only at the top, then statements, functions and the rest,
+    // as the game reads a file.
+    void parseFile()
+    {
+        bool inImports = true;
+        while (tokens_[index_].kind != TokenKind::End) {
+            const std::size_t start = index_;
+            try {
+                if (inImports && peek().isKeyword(u"import")) {
+                    parseImport();
+                    continue;
+                }
+                inImports = false;
+                parseTopLevel();
+            } catch (Failure& failure) {
+                recover(failure, start, false);
+            }
+        }
+    }
+
+    std::vector<Failure> failures;
 
 private:
     // ---- tokens ----
 
-    const Token& peek()
+    // The game's tokenizer reads one token ahead, so a character it cannot
+    // take stops the parse as soon as the token before it is read.
+    const Token& peek() const
     {
-        const Token& token = list_.tokens[index_];
+        const Token& token = tokens_[index_];
         if (token.kind == TokenKind::Invalid)
             throw tokenizerFailure(token);
         return token;
@@ -95,86 +146,115 @@ private:
         const Token& token = peek();
         if (token.kind != TokenKind::End)
             ++index_;
+        peek();
         return token;
     }
     bool optionalSymbol(QStringView symbol)
     {
         if (!peek().isSymbol(symbol))
             return false;
-        ++index_;
+        next();
         return true;
     }
     bool optionalKeyword(QStringView word)
     {
         if (!peek().isKeyword(word))
             return false;
-        ++index_;
+        next();
         return true;
     }
-    void requireSymbol(QStringView symbol)
+
+    // The parser's "X expected": it stands just after the token it looked at.
+    static Failure expected(const Token& token, const QString& problem, const QString& words)
+    {
+        return {token.offset, token.end(), problem, words};
+    }
+    // The parser's complaint about a token it has read: it points at that token.
+    static Failure atToken(const Token& token, const QString& problem, const QString& words)
+    {
+        return {token.offset, token.offset, problem, words};
+    }
+
+    // `alternative`: another symbol that would also have done, such as ','.
+    void requireSymbol(QStringView symbol, const QString& words = {}, QStringView alternative = {})
     {
         const Token& token = peek();
         if (token.isSymbol(symbol)) {
-            ++index_;
+            next();
             return;
         }
-        const QString words = QStringLiteral("%1 expected").arg(symbol);
-        throw Failure{token.offset, QStringLiteral("缺少 '%1'").arg(symbol),
-                      token.kind == TokenKind::End ? QStringLiteral("unexpected end of file - ") + words
-                                                   : words};
+        const QString problem = alternative.isEmpty()
+            ? QStringLiteral("缺少 '%1'").arg(symbol)
+            : QStringLiteral("缺少 '%1' 或 '%2'").arg(symbol, alternative);
+        throw expected(token, problem, words.isEmpty() ? QStringLiteral("%1 expected").arg(symbol) : words);
     }
-    void requireName(const QString& problem, const QString& words)
+    const Token& requireName(const QString& problem, const QString& words)
     {
         const Token& token = peek();
         if (token.kind != TokenKind::Identifier)
-            throw Failure{token.offset, problem, words};
-        ++index_;
+            throw expected(token, problem, words);
+        return next();
+    }
+    const Token& requireIdentifier(const QString& problem)
+    {
+        return requireName(problem, QStringLiteral("identifier expected"));
     }
 
     Failure tokenizerFailure(const Token& token) const
     {
         const QString words = QStringLiteral("Invalid character - ")
             + (token.text.isEmpty() ? QStringLiteral("\\uFFFF") : parserSpelling(token.text));
-        switch (list_.stop) {
+        switch (token.stop) {
         case StopReason::Character:
-            return {token.offset, QStringLiteral("无效字符 %1").arg(userSpelling(token.text)), words};
+            return atToken(token, QStringLiteral("无效字符 %1").arg(userSpelling(token.text)), words);
         case StopReason::OpenString:
-            return {token.offset, QStringLiteral("字符串缺少结尾的引号"), words};
+            return atToken(token, QStringLiteral("字符串缺少结尾的引号"), words);
         case StopReason::OpenComment:
-            return {token.offset, QStringLiteral("注释缺少结尾的 '*/'"), words};
+            return atToken(token, QStringLiteral("注释缺少结尾的 '*/'"), words);
         case StopReason::UnfinishedNumber:
             break;
         }
-        return {token.offset, QStringLiteral("数字不完整"), words};
+        return atToken(token, QStringLiteral("数字不完整"), words);
     }
 
-    Failure invalidExpression(const Token& token) const
+    static Failure invalidExpression(const Token& token)
     {
-        if (token.kind == TokenKind::End)
-            return {token.offset, QStringLiteral("缺少表达式"),
-                    QStringLiteral("unexpected end of file; expression expected")};
-        return {token.offset, QStringLiteral("这里不能是 '%1'").arg(token.text),
-                QStringLiteral("Invalid expression, last token: %1").arg(token.text)};
+        return atToken(token, QStringLiteral("这里不能是 '%1'").arg(token.text),
+                       QStringLiteral("Invalid expression, last token: %1").arg(token.text));
     }
 
-    // The game's parser runs off the end of a line that stops inside a
+    // The game's parser runs off the end of a text that stops inside a
     // construct and reports its own crash.
     Failure unfinished(const QString& problem) const
     {
-        return {list_.tokens[index_].offset, problem,
-                QStringLiteral("parser exception: java.lang.NullPointerException")};
+        const Token& end = tokens_[index_];
+        return atToken(end, problem, QStringLiteral("parser exception: java.lang.NullPointerException"));
+    }
+    void requireMore(const QString& problem) const
+    {
+        if (peek().kind == TokenKind::End)
+            throw unfinished(problem);
     }
 
-    // Counts how deep the parse has gone; too deep a line fails as the
+    // MineTweaker 3.0.10 refuses what only newer parsers take.
+    Failure olderRefuses(Failure failure, const QString& construct) const
+    {
+        failure.newerOnly = construct;
+        return failure;
+    }
+
+    // Counts how deep the parse has gone; too deep a text fails as the
     // game's parser would, instead of exhausting our own stack.
     class Depth {
     public:
         Depth(Parser& parser, int cost) : parser_(parser), cost_(cost)
         {
             parser_.depth_ += cost_;
-            if (parser_.depth_ > kDepthBudget || parser_.stackUsed() > stackRoom())
-                throw Failure{parser_.peek().offset, QStringLiteral("嵌套太深"),
-                              QStringLiteral("parser exception: java.lang.StackOverflowError")};
+            if (parser_.depth_ > kDepthBudget || parser_.stackUsed() > stackRoom()) {
+                parser_.depth_ -= cost_;
+                throw atToken(parser_.tokens_[parser_.index_], QStringLiteral("嵌套太深"),
+                              QStringLiteral("parser exception: java.lang.StackOverflowError"));
+            }
         }
         ~Depth() { parser_.depth_ -= cost_; }
         Depth(const Depth&) = delete;
@@ -185,17 +265,139 @@ private:
         int cost_;
     };
 
+    // ---- going on after a failure ----
+
+    bool startsLine(std::size_t index) const
+    {
+        if (index == 0)
+            return true;
+        const qsizetype from = tokens_[index - 1].end();
+        const QStringView gap = text_.sliced(from, tokens_[index].offset - from);
+        return gap.contains(u'\n') || gap.contains(u'\r');
+    }
+
+    // Records the failure of the statement that began at `start` and moves
+    // to where the next statement most likely begins.
+    void recover(Failure& failure, std::size_t start, bool inBlock)
+    {
+        if (!goOn_)
+            throw failure;
+        if (failure.newerOnly.isEmpty() && !newer_)
+            failure.newerOnly = newerConstructIn(start, index_);
+        record(failure);
+        std::size_t i = index_;
+        int braces = 0;
+        int open = 0;
+        for (std::size_t k = start; k < i; ++k) {
+            braces = std::max(0, braces + (tokens_[k].isSymbol(u"{") ? 1 : tokens_[k].isSymbol(u"}") ? -1 : 0));
+            open = std::max(0, open + (isSymbolIn(tokens_[k], {u"(", u"[", u"{"}) ? 1
+                                       : isSymbolIn(tokens_[k], {u")", u"]", u"}"}) ? -1 : 0));
+        }
+        // A statement that stopped, all its brackets closed, at the first
+        // token of a later line most likely lacks its end before it (a
+        // missing ';'): go on from there.
+        if (i > start && open == 0 && startsLine(i) && tokens_[i].kind != TokenKind::Invalid
+            && tokens_[i].kind != TokenKind::End && !tokens_[i].isSymbol(u"}")) {
+            index_ = i;
+            return;
+        }
+        // Brackets count from where the parse stopped, so that one left open
+        // does not swallow the rest of the file; braces the statement opened
+        // before that point are still closed by it, not by the block around.
+        int depth = 0;
+        for (; tokens_[i].kind != TokenKind::End; ++i) {
+            const Token& token = tokens_[i];
+            if (depth == 0 && i > start && i > index_ && startsLine(i) && beginsStatement(i))
+                break;
+            if (isSymbolIn(token, {u"(", u"[", u"{"})) {
+                ++depth;
+            } else if (isSymbolIn(token, {u")", u"]"})) {
+                depth = std::max(0, depth - 1);
+            } else if (token.isSymbol(u"}")) {
+                if (depth > 0)
+                    --depth;
+                else if (braces > 0)
+                    --braces;
+                else if (inBlock)
+                    break;
+            } else if (token.isSymbol(u";") && depth == 0) {
+                ++i;
+                break;
+            }
+        }
+        if (i == start && tokens_[i].kind != TokenKind::End && !(inBlock && tokens_[i].isSymbol(u"}")))
+            ++i;
+        index_ = i;
+    }
+
+    // A line that starts with a statement word, or follows a closed block,
+    // most likely starts a statement of its own.
+    bool beginsStatement(std::size_t index) const
+    {
+        const Token& token = tokens_[index];
+        static constexpr QStringView kWords[] = {u"val", u"var",    u"function", u"if",
+                                                 u"for", u"while",  u"return",   u"import",
+                                                 u"global", u"static", u"zenClass"};
+        if (token.kind == TokenKind::Keyword
+            && std::find(std::begin(kWords), std::end(kWords), token.text) != std::end(kWords))
+            return true;
+        return tokens_[index - 1].isSymbol(u"}");
+    }
+
+    void record(const Failure& failure)
+    {
+        if (failures.size() == kMostProblems)
+            throw TooManyProblems{};
+        failures.push_back(failure);
+    }
+
+    // What in tokens [first, last] only a newer parser takes, named for the
+    // user; the last such construct, the one nearest to the failure.
+    QString newerConstructIn(std::size_t first, std::size_t last) const
+    {
+        QString found;
+        last = std::min(last, tokens_.size() - 1);
+        for (std::size_t i = first; i <= last; ++i) {
+            const Token& token = tokens_[i];
+            const Token* before = i > first ? &tokens_[i - 1] : nullptr;
+            const Token* after = i < last ? &tokens_[i + 1] : nullptr;
+            const bool adjacent = after && after->offset == token.end()
+                && after->kind == TokenKind::Identifier;
+            if (token.kind == TokenKind::Identifier) {
+                const QStringView word = token.text;
+                if (i == first && word == u"while")
+                    found = QStringLiteral("while 循环");
+                else if (i == first && (word == u"global" || word == u"static"))
+                    found = QStringLiteral("%1 全局值").arg(word);
+                else if (i == first && (word == u"zenClass" || word == u"frigginClass"))
+                    found = QStringLiteral("%1 类").arg(word);
+                else if (before && endsOperand(*before) && (word == u"has" || word == u"instanceof"))
+                    found = QStringLiteral("%1 运算符").arg(word);
+                else if (before && endsOperand(*before) && word == u"to")
+                    found = QStringLiteral("范围 to");
+            } else if (token.kind == TokenKind::Integer && adjacent) {
+                if ((token.text == u"0") && after->text.startsWith(u'x'))
+                    found = QStringLiteral("十六进制数字");
+                else if (after->text.startsWith(u'l') || after->text.startsWith(u'L'))
+                    found = QStringLiteral("数字后缀 L");
+            } else if (token.kind == TokenKind::Decimal && adjacent) {
+                if (QStringView(u"fFdD").contains(after->text.front()))
+                    found = QStringLiteral("数字后缀 %1").arg(after->text.front());
+            }
+        }
+        return found;
+    }
+
     // ---- top level ----
 
     void parseImport()
     {
         next(); // import
-        const QString words = QStringLiteral("identifier expected");
-        requireName(QStringLiteral("缺少名称"), words);
+        requireIdentifier(QStringLiteral("缺少名称"));
         while (optionalSymbol(u"."))
-            requireName(QStringLiteral("缺少名称"), words);
+            requireIdentifier(QStringLiteral("缺少名称"));
         if (optionalKeyword(u"as"))
-            requireName(QStringLiteral("缺少名称"), words);
+            requireIdentifier(QStringLiteral("缺少名称"));
         requireSymbol(u";");
     }
 
@@ -208,9 +410,12 @@ private:
             return parseFunction();
         if (token.isKeyword(u"zenClass") || token.isKeyword(u"frigginClass"))
             return parseClass();
-        if (token.isSymbol(u"$"))
-            throw Failure{token.offset, QStringLiteral("不支持 '$' 扩展"),
-                          QStringLiteral("expand expected")};
+        if (token.isSymbol(u"$")) {
+            if (newer_)
+                return parseExpansion();
+            if (tokens_[index_ + 1].is(TokenKind::Identifier, u"expand"))
+                throw olderRefuses(invalidExpression(token), QStringLiteral("$expand 扩展"));
+        }
         parseStatement();
     }
 
@@ -221,8 +426,8 @@ private:
         if (optionalKeyword(u"as"))
             parseType();
         if (!peek().isSymbol(u"="))
-            throw Failure{peek().offset, QStringLiteral("全局值必须赋初值"),
-                          QStringLiteral("Global values have to be initialized!")};
+            throw expected(peek(), QStringLiteral("全局值必须赋初值"),
+                           QStringLiteral("Global values have to be initialized!"));
         next();
         parseExpression();
         requireSymbol(u";");
@@ -231,22 +436,54 @@ private:
     void parseFunction()
     {
         next(); // function
-        requireName(QStringLiteral("缺少函数名"), QStringLiteral("identifier expected"));
-        parseFunctionRest();
+        const Token& name = requireIdentifier(QStringLiteral("缺少函数名"));
+        parseFunctionRest(true);
+        noteDefinition(functionNames_, name, QStringLiteral("函数 %1 已经定义过"),
+                       QStringLiteral("function %1 already exists"));
     }
 
-    // (parameters) [as type] { statements }
-    void parseFunctionRest()
+    // A second definition of a name is reported, though the parse goes on.
+    void noteDefinition(QSet<QStringView>& names, const Token& name, const QString& problem,
+                        const QString& words)
+    {
+        if (!names.contains(name.text)) {
+            names.insert(name.text);
+            return;
+        }
+        Failure failure = atToken(name, problem.arg(name.text), words.arg(name.text));
+        if (!goOn_)
+            throw failure;
+        record(failure);
+    }
+
+    // $expand Type$name(parameters) [as type] { statements }
+    void parseExpansion()
+    {
+        next(); // $
+        const Token& word = next();
+        if (word.kind == TokenKind::End)
+            throw unfinished(QStringLiteral("缺少 expand"));
+        if (!word.is(TokenKind::Identifier, u"expand"))
+            throw atToken(word, QStringLiteral("'$' 后应为 expand"), QStringLiteral("expand expected"));
+        parseType();
+        if (!peek().isSymbol(u"$"))
+            throw atToken(peek(), QStringLiteral("缺少 '$'"), QStringLiteral("$ expected"));
+        next();
+        requireIdentifier(QStringLiteral("缺少函数名"));
+        parseFunctionRest(true);
+    }
+
+    // (parameters) [as type] { statements }. A named function's default
+    // values may not be plain names, and once one parameter has a default
+    // value every later one needs one.
+    void parseFunctionRest(bool named)
     {
         requireSymbol(u"(");
         if (!optionalSymbol(u")")) {
-            do {
-                requireName(QStringLiteral("缺少参数名"), QStringLiteral("identifier expected"));
-                if (optionalKeyword(u"as"))
-                    parseType();
-                if (optionalSymbol(u"="))
-                    parseExpression();
-            } while (optionalSymbol(u","));
+            bool defaults = false;
+            do
+                defaults = parseParameter(named, defaults);
+            while (optionalSymbol(u","));
             requireSymbol(u")");
         }
         if (optionalKeyword(u"as"))
@@ -255,27 +492,77 @@ private:
         parseBlockRest();
     }
 
+    bool parseParameter(bool named, bool defaultsBefore)
+    {
+        const Token& name = requireIdentifier(QStringLiteral("缺少参数名"));
+        if (optionalKeyword(u"as"))
+            parseType();
+        if (!peek().isSymbol(u"=")) {
+            if (named && defaultsBefore)
+                throw expected(peek(), QStringLiteral("参数 %1 需要默认值").arg(name.text),
+                               QStringLiteral("Parameter %1 requires a default argument").arg(name.text));
+            return defaultsBefore;
+        }
+        if (!newer_)
+            throw olderRefuses(expected(peek(), QStringLiteral("缺少 ')'"), QStringLiteral(") expected")),
+                               QStringLiteral("参数默认值"));
+        next();
+        const std::size_t first = index_;
+        parseExpression();
+        if (named && isBareName(first, index_))
+            throw expected(peek(), QStringLiteral("参数默认值不能是变量"),
+                           QStringLiteral("Variables are not allowed in default arguments"));
+        return true;
+    }
+
+    // A name on its own, perhaps in parentheses.
+    bool isBareName(std::size_t first, std::size_t end) const
+    {
+        while (end - first >= 3 && tokens_[first].isSymbol(u"(") && tokens_[end - 1].isSymbol(u")")) {
+            ++first;
+            --end;
+        }
+        return end - first == 1 && tokens_[first].kind == TokenKind::Identifier;
+    }
+
     void parseClass()
     {
         next();
-        requireName(QStringLiteral("缺少类名"), QStringLiteral("ClassName required"));
+        const Token& name = requireName(QStringLiteral("缺少类名"), QStringLiteral("ClassName required"));
         requireSymbol(u"{");
-        while (!optionalSymbol(u"}")) {
-            const Token& token = peek();
-            if (token.kind == TokenKind::End)
-                throw unfinished(QStringLiteral("缺少 '}'"));
-            if (optionalKeyword(u"zenConstructor") || optionalKeyword(u"frigginConstructor")) {
-                parseFunctionRest();
+        for (;;) {
+            if (optionalKeyword(u"val") || optionalKeyword(u"var") || optionalKeyword(u"static")) {
+                requireName(QStringLiteral("缺少字段名"), QStringLiteral("Identifier expected"));
+                if (optionalKeyword(u"as"))
+                    parseType();
+                if (optionalSymbol(u"="))
+                    parseExpression();
+                requireSymbol(u";");
+            } else if (optionalKeyword(u"zenConstructor") || optionalKeyword(u"frigginConstructor")) {
+                parseConstructorRest();
             } else if (optionalKeyword(u"function")) {
-                requireName(QStringLiteral("缺少函数名"), QStringLiteral("identifier expected"));
-                parseFunctionRest();
+                requireIdentifier(QStringLiteral("缺少函数名"));
+                parseFunctionRest(true);
             } else {
-                optionalKeyword(u"static");
-                if (!optionalKeyword(u"var") && !optionalKeyword(u"val"))
-                    throw invalidExpression(token);
-                parseVariableRest();
+                break;
             }
         }
+        requireSymbol(u"}");
+        noteDefinition(classNames_, name, QStringLiteral("类 %1 已经定义过"),
+                       QStringLiteral("Class %1 already exists!"));
+    }
+
+    void parseConstructorRest()
+    {
+        requireSymbol(u"(", QStringLiteral("( Needed"));
+        while (!optionalSymbol(u")")) {
+            requireName(QStringLiteral("缺少参数名"), QStringLiteral("Parameter identifier required"));
+            if (optionalKeyword(u"as"))
+                parseType();
+            optionalSymbol(u",");
+        }
+        requireSymbol(u"{", QStringLiteral("{ required"));
+        parseBlockRest();
     }
 
     // ---- statements ----
@@ -290,11 +577,9 @@ private:
         }
         if (token.kind == TokenKind::Keyword) {
             if (optionalKeyword(u"return")) {
-                if (!optionalSymbol(u";")) {
+                if (peek().kind != TokenKind::End && !peek().isSymbol(u";"))
                     parseExpression();
-                    requireSymbol(u";");
-                }
-                return;
+                return requireSymbol(u";");
             }
             if (optionalKeyword(u"var") || optionalKeyword(u"val"))
                 return parseVariableRest();
@@ -307,39 +592,45 @@ private:
                 return parseBody();
             }
             if (optionalKeyword(u"version")) {
-                if (peek().kind != TokenKind::Integer)
-                    throw Failure{peek().offset, QStringLiteral("缺少整数"),
-                                  QStringLiteral("integer expected")};
+                const Token& number = peek();
+                if (number.kind != TokenKind::Integer && number.kind != TokenKind::HexInteger)
+                    throw expected(number, QStringLiteral("缺少整数"), QStringLiteral("integer expected"));
                 next();
                 return requireSymbol(u";");
             }
             if (optionalKeyword(u"break") || optionalKeyword(u"continue"))
                 return requireSymbol(u";");
         }
+        const std::size_t first = index_;
         parseExpression();
         requireSymbol(u";");
+        if (onStatement_)
+            onStatement_(std::span(tokens_).subspan(first, index_ - first));
     }
 
-    // A statement that must follow (a body); the line may not end first.
+    // A statement that must follow (a body); the text may not end first.
     void parseBody()
     {
-        if (peek().kind == TokenKind::End)
-            throw unfinished(QStringLiteral("缺少语句"));
+        requireMore(QStringLiteral("缺少语句"));
         parseStatement();
     }
 
     void parseBlockRest()
     {
         while (!optionalSymbol(u"}")) {
-            if (peek().kind == TokenKind::End)
-                throw unfinished(QStringLiteral("缺少 '}'"));
-            parseStatement();
+            requireMore(QStringLiteral("缺少 '}'"));
+            const std::size_t start = index_;
+            try {
+                parseStatement();
+            } catch (Failure& failure) {
+                recover(failure, start, true);
+            }
         }
     }
 
     void parseVariableRest()
     {
-        requireName(QStringLiteral("缺少变量名"), QStringLiteral("identifier expected"));
+        requireIdentifier(QStringLiteral("缺少变量名"));
         if (optionalKeyword(u"as"))
             parseType();
         if (optionalSymbol(u"="))
@@ -357,11 +648,11 @@ private:
 
     void parseForRest()
     {
-        requireName(QStringLiteral("缺少变量名"), QStringLiteral("identifier expected"));
-        if (optionalSymbol(u","))
-            requireName(QStringLiteral("缺少变量名"), QStringLiteral("identifier expected"));
-        if (!optionalKeyword(u"in"))
-            throw Failure{peek().offset, QStringLiteral("缺少 'in'"), QStringLiteral("in expected")};
+        requireIdentifier(QStringLiteral("缺少变量名"));
+        while (optionalSymbol(u","))
+            requireIdentifier(QStringLiteral("缺少变量名"));
+        if (!optionalKeyword(u"in") && !optionalKeyword(u"has"))
+            throw expected(peek(), QStringLiteral("缺少 'in'"), QStringLiteral("in expected"));
         parseExpression();
         parseBody();
     }
@@ -371,6 +662,8 @@ private:
     void parseType()
     {
         const Token& token = peek();
+        if (token.kind == TokenKind::End)
+            throw unfinished(QStringLiteral("缺少类型"));
         static constexpr QStringView kTypeWords[] = {u"any",  u"bool",  u"byte",   u"short", u"int",
                                                      u"long", u"float", u"double", u"string", u"void"};
         bool simple = false;
@@ -381,24 +674,28 @@ private:
         } else if (token.kind == TokenKind::Identifier) {
             next();
             while (optionalSymbol(u"."))
-                requireName(QStringLiteral("缺少类型名"), QStringLiteral("identifier expected"));
+                requireIdentifier(QStringLiteral("缺少类型名"));
         } else if (token.isSymbol(u"[")) {
             next();
             parseType();
             requireSymbol(u"]");
-        } else if (token.isKeyword(u"function")) {
+        } else if (token.isKeyword(u"function") && newer_) {
             next();
-            requireSymbol(u"(");
+            requireSymbol(u"(", QStringLiteral("( required"));
             if (!optionalSymbol(u")")) {
                 do
                     parseType();
                 while (optionalSymbol(u","));
-                requireSymbol(u")");
+                requireSymbol(u")", QStringLiteral(") required"));
             }
             parseType();
         } else {
-            throw Failure{token.offset, QStringLiteral("未知的类型"),
-                          QStringLiteral("Unknown type: %1").arg(token.text)};
+            next();
+            const Failure failure = atToken(token, QStringLiteral("未知的类型"),
+                                            QStringLiteral("Unknown type: %1").arg(token.text));
+            if (token.isKeyword(u"function"))
+                throw olderRefuses(failure, QStringLiteral("函数类型"));
+            throw failure;
         }
         while (optionalSymbol(u"[")) {
             if (optionalSymbol(u"]"))
@@ -413,7 +710,15 @@ private:
     void parseExpression()
     {
         const Depth depth(*this, kChainedOperatorCost);
+        // At the end of the text the game logs these and goes on to a
+        // second complaint; the first is the one it reports first.
+        if (tokens_[index_].kind == TokenKind::End)
+            throw atToken(tokens_[index_], QStringLiteral("缺少表达式"),
+                          QStringLiteral("unexpected end of file; expression expected"));
         parseConditional();
+        if (peek().kind == TokenKind::End)
+            throw atToken(peek(), QStringLiteral("缺少 ';'"),
+                          QStringLiteral("unexpected end of file - ; expected"));
         static constexpr QStringView kAssignments[] = {u"=",  u"+=", u"-=", u"*=", u"/=",
                                                        u"%=", u"|=", u"&=", u"^=", u"~="};
         if (peek().kind != TokenKind::Symbol)
@@ -458,11 +763,8 @@ private:
 
     static bool isComparison(const Token& token)
     {
-        static constexpr QStringView kComparisons[] = {u"==", u"!=", u"<", u"<=", u">", u">="};
-        for (const QStringView op : kComparisons)
-            if (token.isSymbol(op))
-                return true;
-        return token.isKeyword(u"in") || token.isKeyword(u"has");
+        return isSymbolIn(token, {u"==", u"!=", u"<", u"<=", u">", u">="}) || token.isKeyword(u"in")
+            || token.isKeyword(u"has");
     }
 
     static bool isOperatorOfLevel(const Token& token, int level)
@@ -473,14 +775,16 @@ private:
         case 2: return token.isSymbol(u"|");
         case 3: return token.isSymbol(u"^");
         case 4: return token.isSymbol(u"&");
-        case 6: return token.isSymbol(u"+") || token.isSymbol(u"-") || token.isSymbol(u"~");
-        case 7: return token.isSymbol(u"*") || token.isSymbol(u"/") || token.isSymbol(u"%");
+        case 6: return isSymbolIn(token, {u"+", u"-", u"~"});
+        case 7: return isSymbolIn(token, {u"*", u"/", u"%"});
         default: return false;
         }
     }
 
     void parseUnary()
     {
+        if (peek().kind == TokenKind::End)
+            throw unfinished(QStringLiteral("缺少表达式"));
         if (optionalSymbol(u"!") || optionalSymbol(u"-")) {
             const Depth depth(*this, kChainedOperatorCost);
             return parseUnary();
@@ -496,9 +800,13 @@ private:
             if (token.isSymbol(u".")) {
                 next();
                 parseMemberName();
-            } else if (token.isSymbol(u"..") || token.is(TokenKind::Identifier, u"to")) {
+            } else if (token.isSymbol(u"..") || (newer_ && token.is(TokenKind::Identifier, u"to"))) {
+                if (!newer_)
+                    throw olderRefuses(atToken(token, QStringLiteral("解析器在 '..' 处出错"),
+                                               QStringLiteral("parser exception: java.lang.RuntimeException: not yet supported")),
+                                       QStringLiteral("范围 .."));
                 next();
-                parseNested();
+                return parseNested();
             } else if (token.isSymbol(u"[")) {
                 next();
                 parseNested();
@@ -518,10 +826,16 @@ private:
     void parseMemberName()
     {
         const Token& token = peek();
+        if (token.kind == TokenKind::End)
+            throw unfinished(QStringLiteral("缺少成员名"));
+        next();
         if (token.kind == TokenKind::Identifier || token.kind == TokenKind::String
-            || token.isKeyword(u"version") || token.isKeyword(u"string")) {
-            next();
+            || token.isKeyword(u"string"))
             return;
+        if (token.isKeyword(u"version")) {
+            if (newer_)
+                return;
+            throw olderRefuses(invalidExpression(token), QStringLiteral("成员名 version"));
         }
         throw invalidExpression(token);
     }
@@ -560,7 +874,7 @@ private:
             if (token.isKeyword(u"true") || token.isKeyword(u"false") || token.isKeyword(u"null"))
                 return;
             if (token.isKeyword(u"function"))
-                return parseFunctionRest();
+                return parseFunctionRest(false);
             throw invalidExpression(token);
         default:
             break;
@@ -570,7 +884,7 @@ private:
         if (token.isSymbol(u"["))
             return parseArrayRest();
         if (token.isSymbol(u"{"))
-            return parseMapRest();
+            return parseMapRest(token);
         if (token.isSymbol(u"(")) {
             parseNested();
             return requireSymbol(u")");
@@ -598,35 +912,30 @@ private:
             return;
         for (;;) {
             parseNested();
-            if (!optionalSymbol(u",")) {
-                const Token& token = peek();
-                if (token.isSymbol(u"]")) {
-                    next();
-                    return;
-                }
-                throw Failure{token.offset, QStringLiteral("缺少 ']' 或 ','"),
-                              token.kind == TokenKind::End
-                                  ? QStringLiteral("unexpected end of file - ] or , expected")
-                                  : QStringLiteral("] or , expected")};
-            }
+            if (!optionalSymbol(u","))
+                return requireSymbol(u"]", QStringLiteral("] or , expected"), u",");
             if (optionalSymbol(u"]"))
                 return;
         }
     }
 
-    // {key: value, ...} with an optional trailing comma.
-    void parseMapRest()
+    // {key: value, ...} with an optional trailing comma; MineTweaker
+    // 3.0.10 takes no empty map.
+    void parseMapRest(const Token& open)
     {
-        if (optionalSymbol(u"}"))
-            return;
+        if (optionalSymbol(u"}")) {
+            if (newer_)
+                return;
+            throw olderRefuses(atToken(open, QStringLiteral("这里不能是空的映射"),
+                                       QStringLiteral("unexpected end of file - ; expected")),
+                               QStringLiteral("空的映射 {}"));
+        }
         for (;;) {
             parseNested();
             requireSymbol(u":");
             parseNested();
-            if (!optionalSymbol(u",")) {
-                requireSymbol(u"}");
-                return;
-            }
+            if (!optionalSymbol(u","))
+                return requireSymbol(u"}", QStringLiteral("} or , expected"), u",");
             if (optionalSymbol(u"}"))
                 return;
         }
@@ -641,7 +950,8 @@ private:
         bool ok = false;
         (void)digits.toLongLong(&ok);
         if (!ok)
-            throw outOfRange(token);
+            throw atToken(token, QStringLiteral("数字超出范围"),
+                          QStringLiteral("parser exception: java.lang.NumberFormatException"));
     }
 
     void checkHexInteger(const Token& token)
@@ -650,16 +960,10 @@ private:
         bool ok = false;
         const qulonglong value = digits.toULongLong(&ok, 16);
         if (!ok || value > qulonglong(std::numeric_limits<qlonglong>::max()))
-            throw Failure{token.offset,
+            throw atToken(token,
                           digits.isEmpty() ? QStringLiteral("'0x' 后缺少十六进制数字")
                                            : QStringLiteral("数字超出范围"),
-                          QStringLiteral("parser exception: java.lang.NumberFormatException")};
-    }
-
-    static Failure outOfRange(const Token& token)
-    {
-        return {token.offset, QStringLiteral("数字超出范围"),
-                QStringLiteral("parser exception: java.lang.NumberFormatException")};
+                          QStringLiteral("parser exception: java.lang.NumberFormatException"));
     }
 
     std::uintptr_t stackUsed() const
@@ -673,10 +977,16 @@ private:
         return room;
     }
 
-    const TokenList& list_;
+    QStringView text_;
+    const std::vector<Token>& tokens_;
+    bool newer_;
+    bool goOn_;
+    const StatementReader& onStatement_;
     std::uintptr_t stackStart_;
     std::size_t index_ = 0;
     int depth_ = 0;
+    QSet<QStringView> functionNames_;
+    QSet<QStringView> classNames_;
 };
 
 // The position a user counts: characters, not UTF-16 code units.
@@ -688,17 +998,46 @@ qsizetype characterNumber(QStringView line, qsizetype offset)
     return count;
 }
 
+// Turns offsets into lines and columns as an editor counts them, moving
+// forward through the text so that a long run of problems stays linear.
+class LineCounter {
+public:
+    explicit LineCounter(QStringView text) : text_(text) {}
+
+    void moveTo(qsizetype offset, ScriptProblem& problem)
+    {
+        if (offset < at_)
+            at_ = 0, line_ = 1, column_ = 1;
+        for (; at_ < offset && at_ < text_.size(); ++at_) {
+            const QChar c = text_[at_];
+            if (c == u'\n' || (c == u'\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != u'\n'))) {
+                ++line_;
+                column_ = 1;
+            } else if (c != u'\r' && !c.isLowSurrogate()) {
+                ++column_;
+            }
+        }
+        problem.line = line_;
+        problem.column = column_;
+    }
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+    qsizetype line_ = 1;
+    qsizetype column_ = 1;
+};
+
 } // namespace
 
-CheckResult checkLine(QStringView line)
+CheckResult checkLine(QStringView line, Engine engine)
 {
-    const TokenList tokens = tokenize(line);
+    const TokenList tokens = tokenize(line, engine);
     try {
-        Parser(tokens).parseLine();
+        Parser(line, tokens.tokens, engine, false, {}).parseFile();
         return {};
     } catch (const Failure& failure) {
-        return {false, characterNumber(line, failure.offset), failure.problem,
-                failure.parserWords};
+        return {false, characterNumber(line, failure.offset), failure.problem, failure.parserWords};
     }
 }
 
@@ -709,6 +1048,25 @@ QString describe(const CheckResult& result)
     return QStringLiteral("第 %1 个字符：%2（%3）")
         .arg(result.position)
         .arg(result.problem, result.parserWords);
+}
+
+ScriptResult checkScript(QStringView text, Engine engine, const StatementReader& onStatement)
+{
+    const std::vector<Token> tokens = tokenizeScript(text, engine);
+    Parser parser(text, tokens, engine, true, onStatement);
+    ScriptResult result;
+    try {
+        parser.parseFile();
+    } catch (const TooManyProblems&) {
+        result.moreProblems = true;
+    }
+    LineCounter lines(text);
+    for (const Failure& failure : parser.failures) {
+        ScriptProblem problem{0, 0, failure.problem, failure.parserWords, failure.newerOnly};
+        lines.moveTo(failure.parserOffset, problem);
+        result.problems.push_back(std::move(problem));
+    }
+    return result;
 }
 
 } // namespace orvandel::zenscript

@@ -1,11 +1,17 @@
 #pragma once
 
-// Tells whether one line of ZenScript would load in the game (MineTweaker 3,
+// Tells whether ZenScript would load in the game (MineTweaker 3 or its fork,
 // Minecraft 1.7.10), reading it as the game's parser does: syntax only, no
 // names, types or items are looked up.
 
+#include "zenscript/tokens.h"
+
 #include <QString>
 #include <QStringView>
+
+#include <functional>
+#include <span>
+#include <vector>
 
 namespace orvandel::zenscript {
 
@@ -17,9 +23,35 @@ struct CheckResult {
     bool operator==(const CheckResult&) const = default;
 };
 
-CheckResult checkLine(QStringView line);
+// One line read as a one-line script file; the output boxes' mark uses this.
+CheckResult checkLine(QStringView line, Engine engine = Engine::MineTweaker3);
 
 // "第 37 个字符：缺少 ']'（] expected）"; empty for a line that loads.
 QString describe(const CheckResult& result);
+
+struct ScriptProblem {
+    qsizetype line = 0;   // 1-based; "\n", "\r\n" and a lone "\r" each end a line
+    qsizetype column = 0; // 1-based, in characters
+    QString problem;      // in Chinese, for the user
+    QString parserWords;  // what the game's parser says
+    QString newerOnly;    // MineTweaker 3.0.10 only: the construct that only newer versions take
+    bool operator==(const ScriptProblem&) const = default;
+};
+
+struct ScriptResult {
+    // The first is the one the game reports, where its parser stood; the
+    // others are found by going on from the next statement.
+    std::vector<ScriptProblem> problems;
+    bool moreProblems = false; // the list stopped at its limit
+    bool loads() const { return problems.empty(); }
+};
+
+// Receives each expression statement that reads cleanly, at the top level
+// and inside blocks, in order: its tokens from the first to the ';'. The
+// tokens view the checked text and live only during the call.
+using StatementReader = std::function<void(std::span<const Token>)>;
+
+// Reads `text` as one script file (without a byte-order mark).
+ScriptResult checkScript(QStringView text, Engine engine, const StatementReader& onStatement = {});
 
 } // namespace orvandel::zenscript

@@ -3,12 +3,18 @@
 namespace orvandel::zenscript {
 namespace {
 
-// Words the parser reads as keywords, never as names.
+// Words both parsers read as keywords, never as names. "break" and
+// "continue" come with "while" in the newer parser; whether the older one
+// reserves them is not known, so they stay reserved (the stricter reading).
 constexpr QStringView kKeywords[] = {
     u"any", u"bool", u"byte", u"short", u"int", u"long", u"float", u"double", u"string",
     u"function", u"in", u"void", u"as", u"version", u"if", u"else", u"for", u"return",
-    u"var", u"val", u"null", u"true", u"false", u"import", u"global", u"static",
-    u"instanceof", u"while", u"break", u"continue", u"zenClass", u"zenConstructor",
+    u"var", u"val", u"null", u"true", u"false", u"import", u"break", u"continue",
+};
+
+// Keywords only the newer parser has; MineTweaker 3.0.10 reads them as names.
+constexpr QStringView kNewerKeywords[] = {
+    u"global", u"static", u"instanceof", u"while", u"zenClass", u"zenConstructor",
     u"frigginClass", u"frigginConstructor", u"has",
 };
 
@@ -34,12 +40,17 @@ bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\
 
 class Scanner {
 public:
-    explicit Scanner(QStringView line) : line_(line) {}
+    Scanner(QStringView line, Engine engine, bool goOnAfterInvalid)
+        : line_(line), newer_(engine == Engine::Fork), goOn_(goOnAfterInvalid)
+    {
+    }
 
     TokenList run()
     {
         while (!stopped_) {
             skipSpaceAndComments();
+            if (stopped_)
+                resumeAfterInvalid();
             if (stopped_)
                 break;
             if (pos_ >= line_.size()) {
@@ -47,6 +58,8 @@ public:
                 break;
             }
             scanToken();
+            if (stopped_)
+                resumeAfterInvalid();
         }
         return std::move(result_);
     }
@@ -60,17 +73,29 @@ private:
         result_.tokens.push_back({kind, line_.sliced(start, pos_ - start), start});
     }
 
+    // In a whole script, tokens go on from the next line after an invalid
+    // one; a string or comment left open runs to the end of the text.
+    void resumeAfterInvalid()
+    {
+        if (!goOn_ || atEnd(result_.tokens.back().offset))
+            return;
+        const qsizetype newline = line_.indexOf(u'\n', result_.tokens.back().offset);
+        pos_ = newline < 0 ? line_.size() : newline + 1;
+        stopped_ = false;
+    }
+
     // The tokenizer gives up at `where`: the character it could not take.
     void fail(qsizetype where, StopReason reason)
     {
         const bool pair = at(where).isHighSurrogate() && at(where + 1).isLowSurrogate();
         const qsizetype length = atEnd(where) ? 0 : pair ? 2 : 1;
-        result_.tokens.push_back({TokenKind::Invalid, line_.sliced(where, length), where});
         // An unfinished number stays one whatever stops it; a string or a
-        // comment is unfinished only when the line ends inside it.
+        // comment is unfinished only when the text ends inside it.
         result_.stop = atEnd(where) || reason == StopReason::UnfinishedNumber
             ? reason
             : StopReason::Character;
+        result_.tokens.push_back(
+            {TokenKind::Invalid, line_.sliced(where, length), where, result_.stop});
         stopped_ = true;
     }
 
@@ -81,7 +106,10 @@ private:
             if (isSpace(c)) {
                 ++pos_;
             } else if (c == u'#' || (c == u'/' && at(pos_ + 1) == u'/')) {
-                pos_ = line_.size();
+                // Only "\n" ends such a comment, as in the game's reader: a
+                // lone "\r" does not.
+                const qsizetype newline = line_.indexOf(u'\n', pos_);
+                pos_ = newline < 0 ? line_.size() : newline + 1;
             } else if (c == u'/' && at(pos_ + 1) == u'*') {
                 const qsizetype close = line_.indexOf(u"*/", pos_ + 2);
                 if (close < 0)
@@ -122,6 +150,8 @@ private:
         bool keyword = false;
         for (const QStringView k : kKeywords)
             keyword = keyword || word == k;
+        for (const QStringView k : kNewerKeywords)
+            keyword = keyword || (newer_ && word == k);
         push(keyword ? TokenKind::Keyword : TokenKind::Identifier, start);
     }
 
@@ -141,7 +171,7 @@ private:
             ++pos_;
         if (line_[pos_] == u'0') {
             ++pos_;
-            if (!negative && at(pos_) == u'x') {
+            if (newer_ && !negative && at(pos_) == u'x') {
                 ++pos_;
                 while (!atEnd(pos_) && isHexDigit(line_[pos_]))
                     ++pos_;
@@ -150,7 +180,7 @@ private:
         } else {
             pos_ = skipDigits(pos_);
         }
-        if (at(pos_) == u'l' || at(pos_) == u'L') {
+        if (newer_ && (at(pos_) == u'l' || at(pos_) == u'L')) {
             ++pos_;
             return push(TokenKind::Integer, start);
         }
@@ -176,7 +206,7 @@ private:
             pos_ = skipDigits(pos_);
         }
         const QChar suffix = at(pos_);
-        if (suffix == u'f' || suffix == u'F' || suffix == u'd' || suffix == u'D')
+        if (newer_ && (suffix == u'f' || suffix == u'F' || suffix == u'd' || suffix == u'D'))
             ++pos_;
         push(TokenKind::Decimal, start);
     }
@@ -220,6 +250,8 @@ private:
     }
 
     QStringView line_;
+    bool newer_;
+    bool goOn_;
     qsizetype pos_ = 0;
     bool stopped_ = false;
     TokenList result_;
@@ -227,9 +259,17 @@ private:
 
 } // namespace
 
-TokenList tokenize(QStringView line)
+TokenList tokenize(QStringView line, Engine engine)
 {
-    return Scanner(line).run();
+    return Scanner(line, engine, false).run();
+}
+
+std::vector<Token> tokenizeScript(QStringView text, Engine engine)
+{
+    std::vector<Token> tokens = Scanner(text, engine, true).run().tokens;
+    if (tokens.back().kind != TokenKind::End)
+        tokens.push_back({TokenKind::End, text.sliced(text.size()), text.size()});
+    return tokens;
 }
 
 } // namespace orvandel::zenscript

@@ -1,11 +1,14 @@
 // The ZenScript syntax check: each construct that statements and users
 // produce, each kind of error with its position and the parser's words, and
-// `orvandel --check` run as a user would run it. Every line's verdict was
-// taken from the game's own parser while writing this table.
+// `orvandel --check` run as a user would run it. Every line's and script's
+// verdict for the newer parser was taken from that parser while writing these
+// tables; MineTweaker 3.0.10's from what it was measured to refuse.
 
 #include "zenscript/checker.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvandel::zenscript;
@@ -17,6 +20,44 @@ void row(const char* line, bool loads, int position, const char* message)
     QTest::newRow(line) << QString::fromUtf8(line) << loads << position << QString::fromUtf8(message);
 }
 
+// `where` is "line:column" of the first problem, empty for a script that loads.
+void script(const char* name, Engine engine, const char* text, const char* where = "",
+            const char* message = "", const char* newerOnly = "")
+{
+    QTest::newRow(QByteArray(name).append(engine == Engine::Fork ? " (fork)" : " (mt3)").constData())
+        << QString::fromUtf8(text) << engine << QString::fromUtf8(where) << QString::fromUtf8(message)
+        << QString::fromUtf8(newerOnly);
+}
+
+// What both engines answer alike.
+void bothEngines(const char* name, const char* text, const char* where = "", const char* message = "")
+{
+    script(name, Engine::MineTweaker3, text, where, message);
+    script(name, Engine::Fork, text, where, message);
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QByteArray err;
+};
+
+Run runCheck(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess check;
+    // No display: the check must not need one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    environment.remove("DISPLAY");
+    check.setProcessEnvironment(environment);
+    check.start(ORVANDEL_BINARY, QStringList{"--check"} + arguments);
+    check.write(input);
+    check.closeWriteChannel();
+    if (!check.waitForFinished(30000))
+        return {};
+    return {check.exitCode(), QString::fromUtf8(check.readAllStandardOutput()), check.readAllStandardError()};
+}
+
 } // namespace
 
 class ZenScriptTest : public QObject {
@@ -26,7 +67,14 @@ private slots:
     void checksALine();
     void checksVeryLongLines();
     void checkCommandAnswersEachLine();
-    void checkCommandTakesNoFile();
+    void checksAScript_data();
+    void checksAScript();
+    void findsLaterProblems();
+    void readsEachExpressionStatement();
+    void checksHugeScripts();
+    void checkCommandReadsFiles();
+    void checkCommandReadsStandardInput();
+    void checkCommandRefusesWhatItCannotRead();
 };
 
 void ZenScriptTest::checksALine_data()
@@ -96,7 +144,7 @@ void ZenScriptTest::checksALine()
     QFETCH(bool, loads);
     QFETCH(int, position);
     QFETCH(QString, message);
-    const CheckResult result = checkLine(line);
+    const CheckResult result = checkLine(line, Engine::Fork);
     QCOMPARE(result.loads, loads);
     QCOMPARE(result.position, position);
     QCOMPARE(describe(result), loads ? QString() : QStringLiteral("第 %1 个字符：%2").arg(position).arg(message));
@@ -128,7 +176,7 @@ void ZenScriptTest::checkCommandAnswersEachLine()
     environment.insert("QT_QPA_PLATFORM", "no-such-platform");
     environment.remove("DISPLAY");
     check.setProcessEnvironment(environment);
-    check.start(ORVANDEL_BINARY, {"--check"});
+    check.start(ORVANDEL_BINARY, {"--check", "--lines"});
     check.write("recipes.remove(<minecraft:stone>);\r\n"
                 "recipes.remove(<minecraft:stone);\n"
                 "\n"
@@ -143,7 +191,7 @@ void ZenScriptTest::checkCommandAnswersEachLine()
     QCOMPARE(check.readAllStandardError(), QByteArray());
     QCOMPARE(check.exitCode(), 1);
 
-    check.start(ORVANDEL_BINARY, {"--check"});
+    check.start(ORVANDEL_BINARY, {"--check", "--lines"});
     check.write("recipes.remove(<minecraft:stone>);\na = 1;\n");
     check.closeWriteChannel();
     QVERIFY(check.waitForFinished(30000));
@@ -151,19 +199,259 @@ void ZenScriptTest::checkCommandAnswersEachLine()
     QCOMPARE(check.exitCode(), 0);
 }
 
-void ZenScriptTest::checkCommandTakesNoFile()
+void ZenScriptTest::checksAScript_data()
 {
-    QProcess check;
-    check.start(ORVANDEL_BINARY, {"--help"});
-    QVERIFY(check.waitForFinished(30000));
-    QCOMPARE(check.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(check.readAllStandardOutput()).contains("orvandel --check < scripts/recipes.zs"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Engine>("engine");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("newerOnly");
 
-    check.start(ORVANDEL_BINARY, {"--check", "scripts/recipes.zs"});
-    check.closeWriteChannel();
-    QVERIFY(check.waitForFinished(30000));
-    QCOMPARE(check.exitCode(), 2);
-    QCOMPARE(check.readAllStandardOutput(), QByteArray());
+    // What loads in both.
+    bothEngines("a shaped grid one row per line",
+                "recipes.addShaped(<a:b>, [\n  [<c:d>, null, null],\n  [null, null, null]]);\n");
+    bothEngines("comments everywhere",
+                "# top\nimport a.b; // an import\n/* a\n   b */ val x = [1, // one\n  2 # two\n  , 3];\n"
+                "recipes.remove(/* here */ <a:b> /* and\n here */);\n");
+    bothEngines("a map with a trailing comma", "val m = {a: 1,};\nprint(m.a);\n");
+    bothEngines("a string over two lines", "print(\"two\nlines\");\n");
+    // Only "\n" ends a line comment for the game's reader: the rest is comment.
+    bothEngines("a lone CR inside a line comment", "// note\rrecipes.remove(<a:b>)\r");
+    bothEngines("lambdas, casts, if and else",
+                "recipes.addShaped(<a:b>, [[<c:d>]], function(out, ins, info) {\n  return out;\n});\n"
+                "val c = <a:b> as IItemStack;\nif c == null { print(\"x\"); } else { print(\"y\"); }\n");
+    bothEngines("val, var, for over a map, functions",
+                "var n = 0;\nval m = {\"a\": 1} as int[string];\nfor k, v in m {\n  n += v;\n}\n"
+                "function twice(x as int) as int {\n  return x * 2;\n}\nprint(twice(n) ~ \"\");\n");
+
+    // What neither takes.
+    bothEngines("a map without its comma", "val m = {a: 1\n  b: 2};\n", "2:4", "缺少 '}' 或 ','（} or , expected）");
+    bothEngines("an import after a statement", "recipes.remove(<a:b>);\n\nimport c.d;\n", "3:1",
+                "这里不能是 'import'（Invalid expression, last token: import）");
+    bothEngines("a statement without its ';'", "recipes.remove(<a:b>)\nrecipes.remove(<c:d>);\n", "2:8",
+                "缺少 ';'（; expected）");
+    bothEngines("a bracket left open", "recipes.remove(<a:b>);\nrecipes.remove(<c:d);\n", "3:1",
+                "尖括号缺少结尾的 '>'（parser exception: java.lang.NullPointerException）");
+    bothEngines("CRLF line ends", "val a = 1;\r\nval b = 2\r\nval c = 3;\r\n", "3:4", "缺少 ';'（; expected）");
+    bothEngines("tabs count as one column", "val a = 1;\n\t\tval b = 2 3;\n", "2:14", "缺少 ';'（; expected）");
+    bothEngines("a character the tokenizer cannot take", "val a = 1;\nval b = 2;\nval c = é;\n", "3:9",
+                "无效字符 'é'（Invalid character - \\u00E9）");
+    bothEngines("a comment left open", "val a = 1;\n/* never closed\nval b = 2;\n", "4:1",
+                "注释缺少结尾的 '*/'（Invalid character - \\uFFFF）");
+    bothEngines("a function left open", "function f() {\n  print(1);\n", "3:1",
+                "缺少 '}'（parser exception: java.lang.NullPointerException）");
+    bothEngines("the last line without ';' or line end", "recipes.remove(<a:b>)", "1:22",
+                "缺少 ';'（unexpected end of file - ; expected）");
+    bothEngines("a function defined twice", "function f() {}\nfunction f() {}\n", "2:10",
+                "函数 f 已经定义过（function f already exists）");
+
+    // What only the newer parser takes: MineTweaker 3.0.10 refuses it and says so.
+    const auto newer = [](const char* name, const char* text, const char* where, const char* message,
+                          const char* construct) {
+        script(name, Engine::Fork, text);
+        script(name, Engine::MineTweaker3, text, where, message, construct);
+    };
+    newer("while", "var n = 0;\nwhile n < 3 {\n  n += 1;\n}\n", "2:8", "缺少 ';'（; expected）", "while 循环");
+    newer("a range with ..", "for i in 0 .. 5 {\n  print(i);\n}\n", "1:12",
+          "解析器在 '..' 处出错（parser exception: java.lang.RuntimeException: not yet supported）", "范围 ..");
+    newer("a doubled dot", "mods..botania.Brew.removeRecipe(\"x\");\n", "1:5",
+          "解析器在 '..' 处出错（parser exception: java.lang.RuntimeException: not yet supported）", "范围 ..");
+    newer("a range with to", "val n = 1 to 5;\n", "1:13", "缺少 ';'（; expected）", "范围 to");
+    newer("has", "val d = 1 has 2;\n", "1:14", "缺少 ';'（; expected）", "has 运算符");
+    newer("instanceof", "val y = x instanceof T;\n", "1:21", "缺少 ';'（; expected）", "instanceof 运算符");
+    newer("a hex number", "val e = [1,\n  0x10];\n", "2:7", "缺少 ']' 或 ','（] or , expected）", "十六进制数字");
+    newer("a long number", "val l = 1L;\n", "1:11", "缺少 ';'（; expected）", "数字后缀 L");
+    newer("a float suffix", "val f = 1.5f;\n", "1:13", "缺少 ';'（; expected）", "数字后缀 f");
+    newer("an empty map", "val m = {};\n", "1:9", "这里不能是空的映射（unexpected end of file - ; expected）",
+          "空的映射 {}");
+    newer("global", "global g = 1;\n", "1:9", "缺少 ';'（; expected）", "global 全局值");
+    newer("static", "static s = 1;\n", "1:9", "缺少 ';'（; expected）", "static 全局值");
+    newer("zenClass", "zenClass Foo { }\n", "1:13", "缺少 ';'（; expected）", "zenClass 类");
+    newer("$expand", "$expand IItemStack$foo() { }\n", "1:1", "这里不能是 '$'（Invalid expression, last token: $）",
+          "$expand 扩展");
+    newer("a function type", "val f as function(int)void = null;\n", "1:10", "未知的类型（Unknown type: function）",
+          "函数类型");
+    newer("version as a member", "a.version;\n", "1:3", "这里不能是 'version'（Invalid expression, last token: version）",
+          "成员名 version");
+
+    // Default values: the newer parser's own rules, and none at all in the older one.
+    script("a default value that is a name", Engine::Fork, "function f(a, b = a) {\n  print(b);\n}\n", "1:21",
+           "参数默认值不能是变量（Variables are not allowed in default arguments）");
+    script("a default value that is a name", Engine::MineTweaker3, "function f(a, b = a) {\n  print(b);\n}\n",
+           "1:18", "缺少 ')'（) expected）", "参数默认值");
+    script("a parameter after one with a default value", Engine::Fork, "function f(a = 1, b) {\n}\n", "1:21",
+           "参数 b 需要默认值（Parameter b requires a default argument）");
+}
+
+void ZenScriptTest::checksAScript()
+{
+    QFETCH(QString, text);
+    QFETCH(Engine, engine);
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+    QFETCH(QString, newerOnly);
+    const ScriptResult result = checkScript(text, engine);
+    QCOMPARE(result.loads(), where.isEmpty());
+    if (where.isEmpty())
+        return;
+    const ScriptProblem& first = result.problems.front();
+    QCOMPARE(QStringLiteral("%1:%2").arg(first.line).arg(first.column), where);
+    QCOMPARE(first.problem + "（" + first.parserWords + "）", message);
+    QCOMPARE(first.newerOnly, newerOnly);
+}
+
+void ZenScriptTest::findsLaterProblems()
+{
+    const auto places = [](const char* text) {
+        QStringList found;
+        for (const ScriptProblem& problem : checkScript(QString::fromUtf8(text), Engine::Fork).problems)
+            found << QStringLiteral("%1:%2 %3").arg(problem.line).arg(problem.column).arg(problem.parserWords);
+        return found;
+    };
+    // One problem each, the statements between them checked too.
+    QCOMPARE(places("val a = ;\nrecipes.remove(<a:b>);\nval b = [1 2];\nval c = (1;\nrecipes.remove(<a:b>);\n"),
+             QStringList({"1:9 Invalid expression, last token: ;", "3:13 ] or , expected", "4:12 ) expected"}));
+    // A missing ';' is reported once, and the next line is read on its own.
+    QCOMPARE(places("recipes.remove(<a:b>)\nrecipes.remove(<c:d>)\nrecipes.remove(<e:f>);\n"),
+             QStringList({"2:8 ; expected", "3:8 ; expected"}));
+    // Inside a function the block goes on; the function's end stays its end.
+    QCOMPARE(places("function f() {\n  a b;\n  c();\n  d e;\n}\nval x = {a: 1\n  b: 2};\nok();\n"),
+             QStringList({"2:6 ; expected", "4:6 ; expected", "7:4 } or , expected"}));
+    // The first failing, the last loading: still one problem, the file refused.
+    QCOMPARE(places("val a = [1,, 2];\nrecipes.remove(<a:b>);\n"),
+             QStringList({"1:12 Invalid expression, last token: ,"}));
+}
+
+void ZenScriptTest::readsEachExpressionStatement()
+{
+    const QString text = "import a.b;\nval x = 1;\nrecipes.remove(<a:b>);\n"
+                         "function f(y) {\n  mods.botania.Brew.addRecipe([<c:d>], \"speed\");\n  return y;\n}\n"
+                         "for i in [1] {\n  if i == 1 { f(i); }\n}\n"
+                         "broken(;\nlast(\n  2);\n";
+    QStringList statements;
+    checkScript(text, Engine::MineTweaker3, [&](std::span<const Token> tokens) {
+        QString joined;
+        for (const Token& token : tokens)
+            joined += token.text;
+        statements << QStringLiteral("%1@%2").arg(joined).arg(tokens.front().offset);
+    });
+    QCOMPARE(statements, QStringList({"recipes.remove(<a:b>);@23",
+                                      "mods.botania.Brew.addRecipe([<c:d>],\"speed\");@64",
+                                      "f(i);@154", "last(2);@173"}));
+}
+
+void ZenScriptTest::checksHugeScripts()
+{
+    // A million characters on one line, and nesting deeper than the game takes.
+    const QString longLine = "mods.x.Y.z([" + QString("null,").repeated(200000) + "]);\n";
+    QVERIFY(checkScript(longLine, Engine::MineTweaker3).loads());
+    const ScriptResult deep = checkScript("a;\n" + QString(100000, u'(') + "a" + QString(100000, u')') + ";\n",
+                                          Engine::Fork);
+    QCOMPARE(deep.problems.front().problem, "嵌套太深");
+    QCOMPARE(deep.problems.front().line, 2);
+    // Garbage gives a long but bounded list.
+    const ScriptResult garbage = checkScript(QString("a b;\n").repeated(100000), Engine::Fork);
+    QVERIFY(garbage.moreProblems);
+    QCOMPARE(garbage.problems.size(), std::size_t(100));
+    QCOMPARE(garbage.problems.back().line, 100);
+}
+
+void ZenScriptTest::checkCommandReadsFiles()
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("good.zs", "\xEF\xBB\xBFrecipes.addShaped(<a:b>, [\r\n  [<c:d>, null],\r\n  [null, null]]);\r\n");
+    write("bad.zs", "var n = 0;\nwhile n < 3 {\n  n += 1;\n}\nval m = {a: 1,};\nval x = [1,, 2];\n");
+    const QString good = dir.filePath("good.zs");
+    const QString bad = dir.filePath("bad.zs");
+
+    // The earlier file fails, the last loads: the status still says so.
+    Run run = runCheck({bad, good});
+    QCOMPARE(run.out, bad + ":2:8: 错误：缺少 ';'（; expected）（MineTweaker 3.0.10 不支持 while 循环；较新的版本支持）\n"
+                 + bad + ":6:12: 之后的错误：这里不能是 ','（Invalid expression, last token: ,）\n"
+                 + bad + ": 不能加载，游戏会跳过整个文件\n"
+                 + good + ": 可以加载\n");
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 1);
+
+    run = runCheck({"--engine", "fork", bad});
+    QCOMPARE(run.out, bad + ":6:12: 错误：这里不能是 ','（Invalid expression, last token: ,）\n"
+                 + bad + ": 不能加载，游戏会跳过整个文件\n");
+    QCOMPARE(run.exitCode, 1);
+
+    run = runCheck({good, "--engine", "mt3"});
+    QCOMPARE(run.out, good + ": 可以加载\n");
+    QCOMPARE(run.exitCode, 0);
+
+    // Not UTF-8: said so, with the first bad byte's place, and never guessed.
+    write("latin1.zs", "val a = 1;\n// caf\xE9\nval b = 2;\n");
+    run = runCheck({dir.filePath("latin1.zs")});
+    QCOMPARE(run.out, dir.filePath("latin1.zs") + ":2:7: 错误：文件不是 UTF-8 文本：第 18 个字节（0xE9）无法按 UTF-8 读取，"
+                      "请先把文件存为 UTF-8\n" + dir.filePath("latin1.zs") + ": 不能加载，游戏会跳过整个文件\n");
+    QCOMPARE(run.exitCode, 1);
+}
+
+void ZenScriptTest::checkCommandReadsStandardInput()
+{
+    // A byte-order mark, CR line ends and no line end at the end.
+    Run run = runCheck({}, "\xEF\xBB\xBFval a = 1;\rval b = [1,\r  2 3];");
+    QCOMPARE(run.out, "-:3:6: 错误：缺少 ']' 或 ','（] or , expected）\n-: 不能加载，游戏会跳过整个文件\n");
+    QCOMPARE(run.exitCode, 1);
+
+    run = runCheck({"-"}, "recipes.remove(<a:b>);\n");
+    QCOMPARE(run.out, "-: 可以加载\n");
+    QCOMPARE(run.exitCode, 0);
+
+    // Line by line, an earlier line that fails makes the status 1 though the last loads.
+    run = runCheck({"--lines"}, "val a = 0x10;\nrecipes.remove(<a:b>);\n");
+    QCOMPARE(run.out, "ERROR 10: 缺少 ';'（; expected）\nOK\n");
+    QCOMPARE(run.exitCode, 1);
+    run = runCheck({"--lines", "--engine", "fork"}, "val a = 0x10;\nrecipes.remove(<a:b>);\n");
+    QCOMPARE(run.out, "OK\nOK\n");
+    QCOMPARE(run.exitCode, 0);
+}
+
+void ZenScriptTest::checkCommandRefusesWhatItCannotRead()
+{
+    QTemporaryDir dir;
+    QFile good(dir.filePath("good.zs"));
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write("recipes.remove(<a:b>);\n");
+    good.close();
+    const QString missing = dir.filePath("missing.zs");
+
+    Run run = runCheck({good.fileName(), missing});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY(QString::fromUtf8(run.err).startsWith("orvandel: 无法读取文件 " + missing + "："));
+    QCOMPARE(run.err.count('\n'), 1);
+
+    run = runCheck({dir.path()});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY(run.err.contains(dir.path().toUtf8()));
+
+    // Words it does not know, or a file for the line-by-line reading.
+    for (const QStringList& arguments : {QStringList{"--engine", "mt4"}, QStringList{"--fast"},
+                                         QStringList{"--lines", good.fileName()}}) {
+        run = runCheck(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY(run.err.contains("--engine mt3"));
+    }
+
+    QProcess help;
+    help.start(ORVANDEL_BINARY, {"--help"});
+    QVERIFY(help.waitForFinished(30000));
+    QCOMPARE(help.exitCode(), 0);
+    const QString usage = QString::fromUtf8(help.readAllStandardOutput());
+    QVERIFY(usage.contains("orvandel --check scripts/recipes.zs"));
+    QVERIFY(usage.contains("--lines"));
+    QVERIFY(usage.contains("--engine fork"));
 }
 
 QTEST_GUILESS_MAIN(ZenScriptTest)

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 
 python3 "$here/zscheck-compare/make_corpus.py" > "$work/corpus"
 "$zscheck" < "$work/corpus" | cut -d' ' -f1 > "$work/theirs" || true
-"$orvandel" --check < "$work/corpus" | cut -d' ' -f1 > "$work/ours" || true
+"$orvandel" --check --lines --engine fork < "$work/corpus" | cut -d' ' -f1 > "$work/ours" || true
 
 total=$(wc -l < "$work/corpus")
 if [ "$(wc -l < "$work/theirs")" -ne "$total" ] || [ "$(wc -l < "$work/ours")" -ne "$total" ]; then

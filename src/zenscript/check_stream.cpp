@@ -61,8 +61,8 @@ std::optional<std::string> readAll(const std::string& name, std::istream& in, QS
     return bytes.toStdString();
 }
 
-// Where UTF-8 decoding fails: the index of the first byte that is not part
-// of a well-formed sequence (no overlong forms, surrogates or values past
+// Where UTF-8 decoding fails: the index of the first byte that does not
+// begin a well-formed sequence (no overlong forms, surrogates or values past
 // U+10FFFF), or -1.
 qsizetype firstBadByte(const std::string& bytes)
 {
@@ -95,7 +95,7 @@ qsizetype firstBadByte(const std::string& bytes)
             const bool fits = k == 1 ? continuation >= low && continuation <= high
                                      : continuation >= 0x80 && continuation <= 0xBF;
             if (!fits)
-                return qsizetype(i + k < bytes.size() ? i + k : i);
+                return qsizetype(i);
         }
         i += length;
     }

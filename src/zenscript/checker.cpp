@@ -301,6 +301,9 @@ private:
             index_ = i;
             return;
         }
+        // The parse stopped on the ';' itself, as in "f(;": the statement ends there.
+        if (i > start && tokens_[i - 1].isSymbol(u";"))
+            return;
         // Brackets count from where the parse stopped, so that one left open
         // does not swallow the rest of the file; braces the statement opened
         // before that point are still closed by it, not by the block around.

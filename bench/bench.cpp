@@ -283,6 +283,53 @@ void measureCheck(const QString& statement, int runs)
                 s.median <= 0.05 ? "ok" : "MISSED");
 }
 
+// A pack script of 10,000 lines as users write them: grids one row per line,
+// comments, values, loops and functions.
+QString tenThousandLineScript()
+{
+    const QString block = QStringLiteral(
+        "// Tools, part %1\n"
+        "val ingot%1 = <ore:ingotIron>; # the metal\n"
+        "recipes.remove(<minecraft:iron_pickaxe>);\n"
+        "recipes.addShaped(<minecraft:iron_pickaxe>, [\n"
+        "    [ingot%1, ingot%1, ingot%1],\n"
+        "    [null, <minecraft:stick>, null], /* handle */\n"
+        "    [null, <minecraft:stick>, null]]);\n"
+        "function gear%1(out as IItemStack, metal as IIngredient) {\n"
+        "    recipes.addShaped(out, [[null, metal, null], [metal, null, metal], [null, metal, null]]);\n"
+        "}\n"
+        "for item in [<minecraft:stone:1>, <minecraft:stone:2>, <minecraft:stone:3>] {\n"
+        "    mods.thaumcraft.Aspects.add(item, \"terra 2, ordo 1\");\n"
+        "}\n"
+        "mods.botania.Brew.addRecipe([<minecraft:nether_wart>, <minecraft:sugar>], \"speed\");\n"
+        "mods.thermalexpansion.Smelter.addRecipe(4000, <minecraft:iron_ingot>, <minecraft:sand>, <ThermalFoundation:material:64> * 2);\n"
+        "\n");
+    QString text = QStringLiteral("import minetweaker.item.IItemStack;\nimport minetweaker.item.IIngredient;\n");
+    for (int part = 0; text.count(u'\n') < 10000; ++part)
+        text += block.arg(part);
+    return text;
+}
+
+// `orvandel --check` on a whole script, as large as big packs have them.
+void measureScriptCheck(int runs)
+{
+    const QString script = tenThousandLineScript();
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const zenscript::ScriptResult result = zenscript::checkScript(script, zenscript::Engine::MineTweaker3);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (i == 0 && !result.loads())
+            std::printf("  (it would not load: %s)\n", qPrintable(result.problems.front().problem));
+    }
+    const Stats s = statsOf(samples);
+    std::printf("Syntax check of a whole script (ms)          median       p99   target median 100 ms\n");
+    std::printf("  %-34s %9.2f %9.2f ms  %s\n",
+                qPrintable(QStringLiteral("%1 lines, %2 characters").arg(script.count(u'\n')).arg(script.size())),
+                s.median, s.p99, s.median <= 100 ? "ok" : "MISSED");
+}
+
 QString measureClicks(int runs)
 {
     QString longest;
@@ -388,6 +435,7 @@ int main(int argc, char* argv[])
     measurePages(quick ? 20 : 200);
     const QString longest = measureClicks(quick ? 50 : 500);
     measureCheck(longest, quick ? 500 : 5000);
+    measureScriptCheck(quick ? 5 : 50);
     measureMemory();
     measureNoticeMemory();
     return 0;

@@ -18,13 +18,14 @@ constexpr QStringView kNewerKeywords[] = {
     u"frigginClass", u"frigginConstructor", u"has",
 };
 
-// Operators, longest first so the first match is the longest.
-constexpr QStringView kSymbols[] = {
-    u"..", u"+=", u"-=", u"*=", u"/=", u"%=", u"|=", u"||", u"&=", u"&&", u"^=", u"~=",
-    u"<=", u">=", u"==", u"!=", u"{", u"}", u"[", u"]", u".", u",", u"+", u"-", u"*",
-    u"/", u"%", u"|", u"&", u"^", u"?", u":", u"(", u")", u"~", u";", u"<", u">", u"=",
-    u"!", u"$",
+// Operators of two characters, tried before those of one so that the
+// longest match wins.
+constexpr char16_t kTwoCharacterSymbols[][2] = {
+    {u'.', u'.'}, {u'+', u'='}, {u'-', u'='}, {u'*', u'='}, {u'/', u'='}, {u'%', u'='},
+    {u'|', u'='}, {u'|', u'|'}, {u'&', u'='}, {u'&', u'&'}, {u'^', u'='}, {u'~', u'='},
+    {u'<', u'='}, {u'>', u'='}, {u'=', u'='}, {u'!', u'='},
 };
+constexpr QStringView kOneCharacterSymbols = u"{}[].,+-*/%|&^?:()~;<>=!$";
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isHexDigit(QChar c)
@@ -130,13 +131,17 @@ private:
             return scanNumber();
         if (c == u'"' || c == u'\'')
             return scanString(c);
-        const QStringView rest = line_.sliced(pos_);
-        for (const QStringView s : kSymbols) {
-            if (rest.startsWith(s)) {
-                const qsizetype start = pos_;
-                pos_ += s.size();
+        const qsizetype start = pos_;
+        const QChar second = at(pos_ + 1);
+        for (const auto& symbol : kTwoCharacterSymbols) {
+            if (c == symbol[0] && second == symbol[1]) {
+                pos_ += 2;
                 return push(TokenKind::Symbol, start);
             }
+        }
+        if (kOneCharacterSymbols.contains(c)) {
+            ++pos_;
+            return push(TokenKind::Symbol, start);
         }
         fail(pos_, StopReason::Character);
     }
@@ -148,10 +153,12 @@ private:
             ++pos_;
         const QStringView word = line_.sliced(start, pos_ - start);
         bool keyword = false;
-        for (const QStringView k : kKeywords)
-            keyword = keyword || word == k;
-        for (const QStringView k : kNewerKeywords)
-            keyword = keyword || (newer_ && word == k);
+        if (word.front().isLower()) {
+            for (const QStringView k : kKeywords)
+                keyword = keyword || word == k;
+            for (const QStringView k : kNewerKeywords)
+                keyword = keyword || (newer_ && word == k);
+        }
         push(keyword ? TokenKind::Keyword : TokenKind::Identifier, start);
     }
 

@@ -19,9 +19,9 @@ here = os.path.dirname(os.path.abspath(__file__))
 def damaged(text, rng):
     out = []
     marks = [i for i, c in enumerate(text) if c in ';)]>"(,[{}<']
-    for i in rng.sample(marks, min(25, len(marks))):
+    for i in rng.sample(marks, min(60, len(marks))):
         out.append(text[:i] + text[i + 1:])            # a character missing
-    for i in rng.sample(marks, min(8, len(marks))):
+    for i in rng.sample(marks, min(20, len(marks))):
         out.append(text[:i] + text[i] + text[i:])      # a character twice
     lines = text.split('\n')
     for _ in range(6):

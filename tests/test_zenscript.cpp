@@ -349,6 +349,11 @@ void ZenScriptTest::checksHugeScripts()
                                           Engine::Fork);
     QCOMPARE(deep.problems.front().problem, "嵌套太深");
     QCOMPARE(deep.problems.front().line, 2);
+    // Blocks nested too deep and left open: said once each, not once per block.
+    const ScriptResult open = checkScript(QString(100000, u'{') + "a;\n", Engine::Fork);
+    QCOMPARE(open.problems.size(), std::size_t(2));
+    QCOMPARE(open.problems.front().problem, "嵌套太深");
+    QCOMPARE(open.problems.back().parserWords, "parser exception: java.lang.NullPointerException");
     // Garbage gives a long but bounded list.
     const ScriptResult garbage = checkScript(QString("a b;\n").repeated(100000), Engine::Fork);
     QVERIFY(garbage.moreProblems);

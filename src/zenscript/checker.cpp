@@ -282,10 +282,15 @@ private:
     {
         if (!goOn_)
             throw failure;
-        if (failure.newerOnly.isEmpty() && !newer_)
-            failure.newerOnly = newerConstructIn(start, index_);
-        record(failure);
+        if (isNew(failure)) {
+            if (failure.newerOnly.isEmpty() && !newer_)
+                failure.newerOnly = newerConstructIn(start, index_);
+            record(failure);
+        }
         std::size_t i = index_;
+        // Every enclosing block fails at the end in turn: nothing to skip.
+        if (tokens_[i].kind == TokenKind::End)
+            return;
         int braces = 0;
         int open = 0;
         for (std::size_t k = start; k < i; ++k) {
@@ -347,8 +352,16 @@ private:
         return tokens_[index - 1].isSymbol(u"}");
     }
 
+    // Blocks left open at the end each fail there: one report is enough.
+    bool isNew(const Failure& failure) const
+    {
+        return failures.empty() || failure.parserOffset > failures.back().parserOffset;
+    }
+
     void record(const Failure& failure)
     {
+        if (!isNew(failure))
+            return;
         if (failures.size() == kMostProblems)
             throw TooManyProblems{};
         failures.push_back(failure);

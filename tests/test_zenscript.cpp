@@ -329,15 +329,17 @@ void ZenScriptTest::readsEachExpressionStatement()
                          "for i in [1] {\n  if i == 1 { f(i); }\n}\n"
                          "broken(;\nlast(\n  2);\n";
     QStringList statements;
+    LineCounter lines(text);
     checkScript(text, Engine::MineTweaker3, [&](std::span<const Token> tokens) {
         QString joined;
         for (const Token& token : tokens)
             joined += token.text;
-        statements << QStringLiteral("%1@%2").arg(joined).arg(tokens.front().offset);
+        const LineCounter::Place place = lines.placeOf(tokens.front().offset);
+        statements << QStringLiteral("%1@%2:%3").arg(joined).arg(place.line).arg(place.column);
     });
-    QCOMPARE(statements, QStringList({"recipes.remove(<a:b>);@23",
-                                      "mods.botania.Brew.addRecipe([<c:d>],\"speed\");@64",
-                                      "f(i);@154", "last(2);@173"}));
+    QCOMPARE(statements, QStringList({"recipes.remove(<a:b>);@3:1",
+                                      "mods.botania.Brew.addRecipe([<c:d>],\"speed\");@5:3",
+                                      "f(i);@9:15", "last(2);@12:1"}));
 }
 
 void ZenScriptTest::checksHugeScripts()

@@ -1014,36 +1014,6 @@ qsizetype characterNumber(QStringView line, qsizetype offset)
     return count;
 }
 
-// Turns offsets into lines and columns as an editor counts them, moving
-// forward through the text so that a long run of problems stays linear.
-class LineCounter {
-public:
-    explicit LineCounter(QStringView text) : text_(text) {}
-
-    void moveTo(qsizetype offset, ScriptProblem& problem)
-    {
-        if (offset < at_)
-            at_ = 0, line_ = 1, column_ = 1;
-        for (; at_ < offset && at_ < text_.size(); ++at_) {
-            const QChar c = text_[at_];
-            if (c == u'\n' || (c == u'\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != u'\n'))) {
-                ++line_;
-                column_ = 1;
-            } else if (c != u'\r' && !c.isLowSurrogate()) {
-                ++column_;
-            }
-        }
-        problem.line = line_;
-        problem.column = column_;
-    }
-
-private:
-    QStringView text_;
-    qsizetype at_ = 0;
-    qsizetype line_ = 1;
-    qsizetype column_ = 1;
-};
-
 } // namespace
 
 CheckResult checkLine(QStringView line, Engine engine)
@@ -1078,11 +1048,27 @@ ScriptResult checkScript(QStringView text, Engine engine, const StatementReader&
     }
     LineCounter lines(text);
     for (const Failure& failure : parser.failures) {
-        ScriptProblem problem{0, 0, failure.problem, failure.parserWords, failure.newerOnly};
-        lines.moveTo(failure.parserOffset, problem);
-        result.problems.push_back(std::move(problem));
+        const LineCounter::Place place = lines.placeOf(failure.parserOffset);
+        result.problems.push_back(
+            {place.line, place.column, failure.problem, failure.parserWords, failure.newerOnly});
     }
     return result;
+}
+
+LineCounter::Place LineCounter::placeOf(qsizetype offset)
+{
+    if (offset < at_)
+        at_ = 0, line_ = 1, column_ = 1;
+    for (; at_ < offset && at_ < text_.size(); ++at_) {
+        const QChar c = text_[at_];
+        if (c == u'\n' || (c == u'\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != u'\n'))) {
+            ++line_;
+            column_ = 1;
+        } else if (c != u'\r' && !c.isLowSurrogate()) {
+            ++column_;
+        }
+    }
+    return {line_, column_};
 }
 
 } // namespace orvandel::zenscript

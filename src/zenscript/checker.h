@@ -54,4 +54,23 @@ using StatementReader = std::function<void(std::span<const Token>)>;
 // Reads `text` as one script file (without a byte-order mark).
 ScriptResult checkScript(QStringView text, Engine engine, const StatementReader& onStatement = {});
 
+// Turns offsets (Token::offset) into lines and columns as an editor counts
+// them. It moves forward through the text, so offsets taken in increasing
+// order cost the text's length once in all; an earlier one starts it over.
+class LineCounter {
+public:
+    struct Place {
+        qsizetype line;   // 1-based; "\n", "\r\n" and a lone "\r" each end a line
+        qsizetype column; // 1-based, in characters
+    };
+    explicit LineCounter(QStringView text) : text_(text) {}
+    Place placeOf(qsizetype offset);
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+    qsizetype line_ = 1;
+    qsizetype column_ = 1;
+};
+
 } // namespace orvandel::zenscript

@@ -46,9 +46,11 @@ struct ScriptResult {
     bool loads() const { return problems.empty(); }
 };
 
-// Receives each expression statement that reads cleanly, at the top level
-// and inside blocks, in order: its tokens from the first to the ';'. The
-// tokens view the checked text and live only during the call.
+// Receives each expression statement that reads cleanly, at the top level,
+// inside blocks and inside lambdas, in the order the statements end (a
+// lambda's statements before the statement that holds the lambda), also
+// after a problem elsewhere: its tokens from the first to the ';'. The tokens
+// view the checked text and live only during the call.
 using StatementReader = std::function<void(std::span<const Token>)>;
 
 // Reads `text` as one script file (without a byte-order mark).

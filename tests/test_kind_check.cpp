@@ -43,7 +43,8 @@ QStringList statementsInPageTests()
     QStringList found;
     const QDir tests(QStringLiteral(ORVANDEL_TEST_SOURCES));
     for (const QString& name : tests.entryList({QStringLiteral("test_*.cpp")}, QDir::Files)) {
-        if (name == QStringLiteral("test_kind_check.cpp"))
+        // These two write wrong kinds on purpose.
+        if (name == QStringLiteral("test_kind_check.cpp") || name == QStringLiteral("test_statement_mark.cpp"))
             continue;
         QFile file(tests.filePath(name));
         if (!file.open(QIODevice::ReadOnly))

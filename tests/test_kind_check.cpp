@@ -224,7 +224,6 @@ void KindCheckTest::readsATokenRangeOfAScript()
 // row writes.
 void KindCheckTest::tableCoversEveryRowsClass()
 {
-    const ApiTable& table = ApiTable::instance();
     const QList<QPair<QString, QString>> called{
         {"recipes", "addShaped"}, {"recipes", "addShapeless"}, {"recipes", "remove"},
         {"mods.botania.Brew", "addRecipe"}, {"mods.botania.ElvenTrade", "removeRecipe"},
@@ -236,8 +235,10 @@ void KindCheckTest::tableCoversEveryRowsClass()
         {"mods.thermalexpansion.Smelter", "addRecipe"}, {"mods.appeng.Inscriber", "addRecipe"},
     };
     for (const auto& [owner, method] : called)
-        QVERIFY2(table.members(owner, method), qPrintable(owner + "." + method));
-    QVERIFY(table.knowsClass(u"mods.mfr.Grinder")); // registered, no script members
+        QVERIFY2(!membersNamed(owner, method).empty(), qPrintable(owner + "." + method));
+    QVERIFY(knowsClass(u"mods.mfr.Grinder")); // registered, no script members
+    QVERIFY(membersNamed(u"mods.mfr.Grinder", u"addRecipe").empty());
+    QCOMPARE(membersNamed(u"mods.thermalexpansion.Pulverizer", u"addRecipe").size(), std::size_t(2));
 }
 
 // The page tests feed rows placeholders and leave boxes empty, so some of

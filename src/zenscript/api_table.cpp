@@ -1,5 +1,9 @@
 #include "zenscript/api_table.h"
 
+#include <QList>
+
+#include <algorithm>
+
 namespace orvandel::zenscript {
 
 qsizetype Overload::required() const
@@ -35,39 +39,39 @@ ParamType readParamType(QStringView javaType)
     return type;
 }
 
-ApiTable::ApiTable()
+Overload overloadOf(const ApiMember& member)
 {
-    for (std::size_t i = 0; i < kApiClassCount; ++i)
-        classes_[QString::fromUtf16(kApiClasses[i])];
-    for (std::size_t i = 0; i < kApiMemberCount; ++i) {
-        const ApiMember& member = kApiMembers[i];
-        Overload overload{&member, {}};
-        const QString params = QString::fromUtf16(member.params);
-        for (QStringView param : QStringView(params).split(u", ", Qt::SkipEmptyParts))
-            overload.params.push_back(readParamType(param));
-        classes_[QString::fromUtf16(member.owner)][QString::fromUtf16(member.name)]
-            .overloads.push_back(std::move(overload));
-    }
+    Overload overload{&member, {}};
+    for (QStringView param : QStringView(member.params).split(u", ", Qt::SkipEmptyParts))
+        overload.params.push_back(readParamType(param));
+    return overload;
 }
 
-const ApiTable& ApiTable::instance()
+// The table is sorted in the generator, so lookups need nothing built at run
+// time: the first click pays no set-up.
+bool knowsClass(QStringView name)
 {
-    static const ApiTable table;
-    return table;
+    const auto* end = kApiClasses + kApiClassCount;
+    const auto* found = std::lower_bound(kApiClasses, end, name, [](const char16_t* entry, QStringView key) {
+        return QStringView(entry).compare(key) < 0;
+    });
+    return found != end && QStringView(*found) == name;
 }
 
-bool ApiTable::knowsClass(QStringView name) const
+std::span<const ApiMember> membersNamed(QStringView owner, QStringView name)
 {
-    return classes_.contains(name.toString());
-}
-
-const MemberSet* ApiTable::members(QStringView owner, QStringView name) const
-{
-    const auto found = classes_.constFind(owner.toString());
-    if (found == classes_.constEnd())
-        return nullptr;
-    const auto member = found->constFind(name.toString());
-    return member == found->constEnd() ? nullptr : &*member;
+    const auto order = [](QStringView o, QStringView n, const ApiMember& m) {
+        const int byOwner = o.compare(QStringView(m.owner));
+        return byOwner != 0 ? byOwner : n.compare(QStringView(m.name));
+    };
+    const auto* end = kApiMembers + kApiMemberCount;
+    const auto* first = std::lower_bound(kApiMembers, end, 0, [&](const ApiMember& m, int) {
+        return order(owner, name, m) > 0;
+    });
+    const auto* last = std::upper_bound(first, end, 0, [&](int, const ApiMember& m) {
+        return order(owner, name, m) < 0;
+    });
+    return {first, std::size_t(last - first)};
 }
 
 } // namespace orvandel::zenscript

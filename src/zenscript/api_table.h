@@ -6,11 +6,11 @@
 // `furnace` globals, and the members of the values brackets give. The rows
 // are generated into api_table_data.cpp by tools/api-table/generate.py.
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace orvandel::zenscript {
@@ -26,9 +26,11 @@ struct ApiMember {
     const char16_t* params;  // Java types, ", "-separated; "?" marks @Optional
 };
 
+// Sorted by owner, then name (UTF-16 order); a name's forms in table order.
 extern const ApiMember kApiMembers[];
 extern const std::size_t kApiMemberCount;
-// Every class under `mods.` the mods register, members or not.
+// Every class the table knows, sorted: each under `mods.` the mods register,
+// members or not, the globals and the bracket values' classes.
 extern const char16_t* const kApiClasses[];
 extern const std::size_t kApiClassCount;
 
@@ -40,33 +42,20 @@ struct ParamType {
     bool optional = false;
 };
 
+ParamType readParamType(QStringView javaType);
+
+// One form of a method, its parameters read.
 struct Overload {
     const ApiMember* member = nullptr;
     std::vector<ParamType> params;
     qsizetype required() const;
 };
 
-// One class's members of one name.
-struct MemberSet {
-    std::vector<Overload> overloads; // all kinds, in table order
-};
+Overload overloadOf(const ApiMember& member);
 
-class ApiTable {
-public:
-    static const ApiTable& instance();
-
-    // "mods.botania.Brew", "recipes", "IItemStack": whether the table has it.
-    bool knowsClass(QStringView name) const;
-    // The members of `owner` named `name`; null when there is none.
-    const MemberSet* members(QStringView owner, QStringView name) const;
-
-    std::size_t classCount() const { return classes_.size(); }
-
-private:
-    ApiTable();
-    QHash<QString, QHash<QString, MemberSet>> classes_;
-};
-
-ParamType readParamType(QStringView javaType);
+// "mods.botania.Brew", "recipes", "IItemStack": whether the table has it.
+bool knowsClass(QStringView name);
+// The members of `owner` named `name`, every form; empty when there is none.
+std::span<const ApiMember> membersNamed(QStringView owner, QStringView name);
 
 } // namespace orvandel::zenscript

@@ -327,18 +327,15 @@ private:
         const QString ownerClass = classOfKind(owner.kind);
         if (ownerClass.isEmpty())
             return result;
-        const ApiTable& table = ApiTable::instance();
-        const MemberSet* found = table.members(ownerClass, name);
-        if (!found)
-            found = table.members(u"IIngredient", name);
-        if (!found)
-            return result;
+        std::span<const ApiMember> found = membersNamed(ownerClass, name);
+        if (found.empty())
+            found = membersNamed(u"IIngredient", name);
         QStringView returns;
-        for (const Overload& overload : found->overloads) {
-            const bool isCall = overload.member->kind != ApiMember::Getter;
+        for (const ApiMember& candidate : found) {
+            const bool isCall = candidate.kind != ApiMember::Getter;
             if (isCall != called)
                 continue;
-            const QStringView type(overload.member->returns);
+            const QStringView type(candidate.returns);
             if (!returns.isNull() && returns != type)
                 return result;
             returns = type;

@@ -123,22 +123,24 @@ QList<KindProblem> checkCallKinds(std::span<const Token> tokens, const NameScope
     if (!call)
         return {};
     const QString owner = ownerOf(*call, scope);
-    const ApiTable& table = ApiTable::instance();
-    if (!table.knowsClass(owner))
+    if (!knowsClass(owner))
         return {}; // a mod we do not describe
-    const MemberSet* members = table.members(owner, call->method);
-    if (!members)
+    const std::span<const ApiMember> members = membersNamed(owner, call->method);
+    if (members.empty())
         return {unknownMethod(*call, owner)};
     // A class name reaches its static methods; a global value its methods.
     const ApiMember::Kind callable = owner.startsWith(u"mods.") ? ApiMember::Static
                                                                  : ApiMember::Method;
-    std::vector<const Overload*> overloads;
-    for (const Overload& overload : members->overloads) {
-        if (overload.member->kind == callable)
-            overloads.push_back(&overload);
+    std::vector<Overload> forms;
+    for (const ApiMember& member : members) {
+        if (member.kind == callable)
+            forms.push_back(overloadOf(member));
     }
-    if (overloads.empty())
+    if (forms.empty())
         return {}; // a getter or a member of the other kind: not ours to judge
+    std::vector<const Overload*> overloads;
+    for (const Overload& form : forms)
+        overloads.push_back(&form);
     // Fine when any overload of any release takes the arguments: the user's
     // pack may have any of them. Otherwise the nearest overload explains.
     std::vector<Misfit> nearest;

@@ -297,16 +297,16 @@ private:
                 ++pos_;
                 expression(depth + 1);
                 expect(u"]");
-                value = unjudged(value.begin, lastEnd(), value.kind);
+                value = extended(value);
             } else if (atSymbol(u"(")) {
                 ++pos_;
                 list(u")", depth);
-                value = unjudged(value.begin, lastEnd(), value.kind);
+                value = extended(value);
             } else if (peek().isKeyword(u"as") || peek().isKeyword(u"instanceof")) {
                 const bool test = peek().isKeyword(u"instanceof");
                 ++pos_;
                 skipType();
-                value = unjudged(value.begin, lastEnd(), value.kind);
+                value = extended(value);
                 if (test && value.kind != ValueKind::UnknownName)
                     value.kind = ValueKind::Bool;
             } else {
@@ -320,10 +320,9 @@ private:
     // bracket value is). Two answers, or none, leave it not judged.
     Value member(const Value& owner, QStringView name, bool called) const
     {
-        Value result = unjudged(owner.begin, lastEnd(), owner.kind);
+        Value result = extended(owner);
         if (owner.kind == ValueKind::UnknownName)
             return result;
-        result.kind = ValueKind::Unjudged;
         const QString ownerClass = classOfKind(owner.kind);
         if (ownerClass.isEmpty())
             return result;
@@ -360,14 +359,25 @@ private:
         }
     }
 
-    Value unjudged(qsizetype begin, qsizetype end, ValueKind keepUnknownName = ValueKind::Unjudged) const
+    static Value unjudged(qsizetype begin, qsizetype end)
     {
         Value value;
-        value.kind = keepUnknownName == ValueKind::UnknownName ? ValueKind::UnknownName
-                                                                : ValueKind::Unjudged;
         value.begin = value.coreBegin = begin;
         value.end = value.coreEnd = end;
         return value;
+    }
+
+    // What a member, an index or a cast makes of `owner`, up to here: not
+    // judged, unless the owner is a name the game cannot find, where the
+    // game stops first.
+    Value extended(const Value& owner) const
+    {
+        if (owner.kind == ValueKind::UnknownName) {
+            Value value = owner;
+            value.end = value.coreEnd = lastEnd();
+            return value;
+        }
+        return unjudged(owner.begin, lastEnd());
     }
 
     Value literal(ValueKind kind, const Token& token)
@@ -397,7 +407,7 @@ private:
             if (token.text == u"null")
                 return literal(ValueKind::Null, token);
             if (token.text == u"function")
-                return skipFunction(depth);
+                return skipFunction();
             throw GiveUp{};
         case TokenKind::Symbol:
             break;
@@ -478,7 +488,7 @@ private:
         return value;
     }
 
-    Value skipFunction(int)
+    Value skipFunction()
     {
         const Token& start = next();
         if (!atSymbol(u"("))

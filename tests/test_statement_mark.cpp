@@ -7,6 +7,8 @@
 #include "pages/buildcraft/engine_page.h"
 #include "pages/buildcraft/laser_page.h"
 #include "pages/crafting_table/crafting_table_page.h"
+#include "pages/thaumcraft/elements_page.h"
+#include "pages/thaumcraft/loot_bag_page.h"
 #include "pages/thermal_expansion/thermal_expansion_page.h"
 #include "support/harness.h"
 #include "toolkit/edit_box.h"
@@ -277,6 +279,28 @@ private slots:
             << "编辑框13" << "recipes.addShaped(<ore:plateIron>,[[<minecraft:iron_ingot>,null,null],[null,null,null],[null,null,null]]);"
             << "编辑框3" << "游戏会跳过这条语句：输出物品应是单个物品，如 <minecraft:iron_ingot>；矿物词典 <ore:…> 在这里不被接受"
             << true;
+        QTest::newRow("laser, an ore entry as the output")
+            << PageFactory(laserPage) << "按钮1"
+            << Typed{{"编辑框1", "<ore:gearIron>"}, {"编辑框2", "1000"}, {"编辑框3", "<minecraft:iron_ingot>"}}
+            << "编辑框6" << "mods.buildcraft.AssemblyTable.addRecipe(<ore:gearIron>,1000,[<minecraft:iron_ingot>]);"
+            << "编辑框1" << "游戏会跳过这条语句：输出物品应是单个物品，如 <minecraft:iron_ingot>；矿物词典 <ore:…> 在这里不被接受"
+            << false;
+        QTest::newRow("laser, a bare word among the inputs")
+            << PageFactory(laserPage) << "按钮1"
+            << Typed{{"编辑框1", "<mod:gear>"}, {"编辑框2", "1000"}, {"编辑框3", "<minecraft:iron_ingot>,gold"}}
+            << "编辑框6" << "mods.buildcraft.AssemblyTable.addRecipe(<mod:gear>,1000,[<minecraft:iron_ingot>,gold]);"
+            << "编辑框3" << "游戏会跳过这条语句：输入物品应是物品、矿物词典或液体，如 <minecraft:iron_ingot>、<ore:ingotIron>；游戏找不到名字 gold（物品要写成 <modid:name>，文字要加引号）"
+            << false;
+        QTest::newRow("loot bag, an ore entry to add")
+            << PageFactory(lootBagPage) << "按钮2" << Typed{{"编辑框1", "<ore:gemDiamond>"}, {"编辑框2", "10"}}
+            << "编辑框3" << "mods.thaumcraft.Loot.addCommonLoot(<ore:gemDiamond>,10);"
+            << "编辑框1" << "游戏会跳过这条语句：要添加的物品应是单个物品，如 <minecraft:iron_ingot>；矿物词典 <ore:…> 在这里不被接受"
+            << false;
+        QTest::newRow("aspects, a liquid for the item")
+            << PageFactory(elementsPage) << "按钮1" << Typed{{"编辑框1", "<liquid:water>"}, {"编辑框2", "aqua 4"}}
+            << "编辑框3" << "mods.thaumcraft.Aspects.add(<liquid:water>,\"aqua 4\");"
+            << "编辑框1" << "游戏会跳过这条语句：物品应是单个物品，如 <minecraft:iron_ingot>；液体 <liquid:…> 在这里不被接受"
+            << false;
         QTest::newRow("thermal furnace, right kinds")
             << PageFactory(thermalExpansionPage) << "按钮3"
             << Typed{{"编辑框5", "1600"}, {"编辑框6", "<minecraft:iron_ore>"}, {"编辑框7", "<minecraft:iron_ingot>"}}
@@ -332,6 +356,33 @@ private slots:
         QCOMPARE(box->accessibleDescription(), before[markedBox].second);
         QCOMPARE(box->actions().size(), 0);
         QCOMPARE(statementMarkMessage(*output), mark);
+    }
+
+    // Values in each other's boxes: each box says what it wants, the output
+    // box says both; putting them right and clicking again clears every mark.
+    void marksEachBoxOfASkip()
+    {
+        MessageRecorder boxes;
+        auto w = openPage(thermalExpansionPage());
+        type(*w, "编辑框5", "<minecraft:iron_ore>");
+        type(*w, "编辑框6", "1600");
+        type(*w, "编辑框7", "<minecraft:iron_ingot>");
+        click(*w, "按钮3");
+        QCOMPARE(readText(*w, "编辑框10"),
+                 QString("mods.thermalexpansion.Furnace.addRecipe(<minecraft:iron_ore>,1600,<minecraft:iron_ingot>);"));
+        const QString energy = "游戏会跳过这条语句：所需能量 RF应是整数，如 100；物品 <…> 在这里不被接受";
+        const QString input = "游戏会跳过这条语句：输入物品应是单个物品，如 <minecraft:iron_ingot>；数字在这里不被接受";
+        QCOMPARE(statementMarkMessage(*w->controlAs<QLineEdit>("编辑框5")), energy);
+        QCOMPARE(statementMarkMessage(*w->controlAs<QLineEdit>("编辑框6")), input);
+        QCOMPARE(statementMarkMessage(*w->controlAs<QLineEdit>("编辑框7")), QString());
+        QCOMPARE(statementMarkMessage(*w->controlAs<QLineEdit>("编辑框10")), energy + "\n" + input);
+
+        writeText(*w, "编辑框5", "1600");
+        writeText(*w, "编辑框6", "<minecraft:iron_ore>");
+        click(*w, "按钮3");
+        for (const char* name : {"编辑框5", "编辑框6", "编辑框7", "编辑框10"})
+            QCOMPARE(statementMarkMessage(*w->controlAs<QLineEdit>(name)), QString());
+        QCOMPARE(clipboard(), QString("mods.thermalexpansion.Furnace.addRecipe(1600,<minecraft:iron_ore>,<minecraft:iron_ingot>);"));
     }
 };
 

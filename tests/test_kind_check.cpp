@@ -170,6 +170,16 @@ void KindCheckTest::judgesAStatement_data()
     row("inscriber, bare word for the type", "mods.appeng.Inscriber.addRecipe([<a:b>], <c:d>, null, <e:f>, Inscribe);",
         "Inscribe | 游戏会跳过这条语句：某框应是加引号的文字，如 \"text\"；游戏找不到名字 Inscribe（物品要写成 <modid:name>，文字要加引号）");
 
+    // Lines as packs write them: no false alarm.
+    row("pack: member chain on a slot", "recipes.addShapeless(<a:b>, [<c:d>.anyDamage().transformDamage(), <ore:dyeRed>.giveBack(<minecraft:bucket>)]);");
+    row("pack: recipe function", "recipes.addShaped(<a:b>, [[<c:d>]], function(out, ins, cInfo) { return out; });");
+    row("pack: amount and tag", "recipes.addShaped(<minecraft:potion:8193>.withTag({Potion: 1}).withAmount(2), [[<minecraft:wool:*>, <ore:plankWood> * 2]]);");
+    row("pack: ore entry or its name", "mods.botania.Orechid.addOre(<ore:oreCopper>, 100);");
+    row("pack: ore name as text", "mods.botania.Orechid.addOre(\"oreCopper\", 100);");
+    row("pack: optional before required", "mods.thaumcraft.Research.addResearch(\"KEY\", \"TAB\", \"ignis 3\", 0, 0, 3, <a:b>);");
+    row("pack: concatenated text", "mods.thaumcraft.Aspects.set(<a:b>, \"ignis \" ~ 3);");
+    row("pack: a hex number", "mods.thermalexpansion.Furnace.addRecipe(0x640, <a:b>, <c:d>);");
+
     // Not judged.
     row("a mod we do not describe", "mods.extrautilities.Foo.bar(<ore:x>);");
     row("a class we do not know in a known package", "mods.botania.Brewx.addRecipe(1);");

@@ -115,13 +115,10 @@ private:
     static qsizetype endOf(const Token& token) { return token.offset + token.text.size(); }
     qsizetype lastEnd() const { return pos_ > 0 ? endOf(at(pos_ - 1)) : 0; }
 
-    bool isWord(const Token& token) const { return token.kind == TokenKind::Identifier; }
+    static bool isWord(const Token& token) { return token.kind == TokenKind::Identifier; }
     bool atSymbol(QStringView symbol) const { return peek().isSymbol(symbol); }
-    bool atEnd() const
-    {
-        const TokenKind kind = peek().kind;
-        return pos_ >= tokens_.size() || kind == TokenKind::End;
-    }
+    // Past the last token, or at the End token that closes a line.
+    bool atEnd() const { return pos_ >= tokens_.size() || peek().kind == TokenKind::End; }
 
     void expect(QStringView symbol)
     {

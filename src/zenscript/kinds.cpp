@@ -33,13 +33,16 @@ bool isBool(QStringView type)
 }
 
 // The parameter types the rules below cover; any other takes every value
-// (a function, a block pattern, a player: nothing a literal says rules it out).
+// (a function, a block pattern, a player: nothing a literal says rules it
+// out). WeightedLiquidStack is left out on purpose: it shares its script
+// name with WeightedItemStack, and which of the two the engine keeps is not
+// settled.
 bool isModelled(QStringView type)
 {
     return isPrimitiveNumber(type) || isBoxedNumber(type) || isBool(type)
         || isOneOf(type, {u"IItemStack", u"IIngredient", u"IOreDictEntry", u"ILiquidStack",
-                          u"WeightedItemStack", u"WeightedLiquidStack", u"IGasStack",
-                          u"IAuraStack", u"IAspectStack", u"String", u"IData"});
+                          u"WeightedItemStack", u"IGasStack", u"IAuraStack", u"IAspectStack",
+                          u"String", u"IData"});
 }
 
 // What a bracket value or a native value converts to: its own type, its Java

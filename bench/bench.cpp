@@ -16,6 +16,7 @@
 #include "toolkit/operations.h"
 #include "toolkit/window.h"
 #include "zenscript/checker.h"
+#include "zenscript/kind_check.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -283,6 +284,23 @@ void measureCheck(const QString& statement, int runs)
                 s.median <= 0.05 ? "ok" : "MISSED");
 }
 
+// The kind check runs after the syntax check on every click whose statement loads.
+void measureKindCheck(const QString& statement, int runs)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        zenscript::checkStatementKinds(statement);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const Stats s = statsOf(samples);
+    std::printf("Kind check of the longest statement (ms)     median       p99   target median 0.05 ms\n");
+    std::printf("  %-34s %9.4f %9.4f ms  %s\n",
+                qPrintable(QStringLiteral("%1 characters").arg(statement.size())), s.median, s.p99,
+                s.median <= 0.05 ? "ok" : "MISSED");
+}
+
 // A pack script of 10,000 lines as users write them: grids one row per line,
 // comments, values, loops and functions.
 QString tenThousandLineScript()
@@ -434,6 +452,7 @@ int main(int argc, char* argv[])
     measureSplash(quick ? 1 : 3);
     measurePages(quick ? 20 : 200);
     const QString longest = measureClicks(quick ? 50 : 500);
+    measureKindCheck(longest, quick ? 500 : 5000);
     measureCheck(longest, quick ? 500 : 5000);
     measureScriptCheck(quick ? 5 : 50);
     measureMemory();

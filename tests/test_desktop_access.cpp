@@ -335,7 +335,14 @@ private slots:
         const std::unique_ptr<Window> page = openPage(designNamed(window));
         MessageRecorder messages;
         for (const bool filled : {false, true}) {
+            // A click may mark boxes and a change of text unmark them: the
+            // mark's icon inside a box comes and goes, and is no page button.
+            QList<QAbstractButton*> buttons;
             for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+                if (!qobject_cast<QLineEdit*>(button->parent()))
+                    buttons << button;
+            }
+            for (QAbstractButton* button : buttons) {
                 if (filled)
                     fillEveryInput(*page);
                 const QString caption = button->text();

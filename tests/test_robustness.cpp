@@ -14,6 +14,7 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/statement_mark.h"
 #include "zenscript/checker.h"
+#include "zenscript/kind_check.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -337,8 +338,12 @@ private slots:
                          qPrintable(where + ": statement " + statement.left(200)));
                 const zenscript::CheckResult check = zenscript::checkLine(statement);
                 const auto* output = window->controlAs<QLineEdit>(promise->output);
-                QVERIFY2(statementMarkMessage(*output).isEmpty() == check.loads,
-                         qPrintable(where + ": the mark does not match the check of " + statement.left(200)));
+                // A line that does not load says so; one that loads is marked
+                // exactly when the kind check finds the game would skip it.
+                const QString mark = statementMarkMessage(*output);
+                const bool marked = check.loads ? !zenscript::checkStatementKinds(statement).isEmpty() : true;
+                QVERIFY2(mark.isEmpty() != marked && mark.startsWith("游戏无法加载这条语句。") == !check.loads,
+                         qPrintable(where + ": the mark does not match the checks of " + statement.left(200)));
                 QVERIFY2(!wellFormed || check.loads,
                          qPrintable(where + ": well-formed values, yet the game would not load "
                                     + statement + " (" + zenscript::describe(check) + ")"));

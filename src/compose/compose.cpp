@@ -12,9 +12,21 @@ bool isEmptyText(const QString& text)
 
 QString composeStatement(const Window& window, const std::vector<Piece>& pieces)
 {
-    QString statement;
-    for (const Piece& piece : pieces)
-        statement += piece.isFixed ? piece.text : readText(window, piece.control);
+    return composeTracedStatement(window, pieces).text;
+}
+
+ComposedStatement composeTracedStatement(const Window& window, const std::vector<Piece>& pieces)
+{
+    ComposedStatement statement;
+    for (const Piece& piece : pieces) {
+        if (piece.isFixed) {
+            statement.text += piece.text;
+            continue;
+        }
+        const qsizetype begin = statement.text.size();
+        statement.text += readText(window, piece.control);
+        statement.sources.push_back({piece.control, begin, statement.text.size()});
+    }
     return statement;
 }
 
@@ -90,9 +102,19 @@ bool requireInputs(Window& window, const std::vector<Check>& checks)
 void publishStatement(Window& window, const QString& statement, const QString& outputBox,
                       Publish variant)
 {
-    writeText(window, outputBox, statement);
-    // Shows at a glance whether the game would load it; changes nothing else.
-    markUnloadableStatement(window, outputBox);
+    publishStatement(window, ComposedStatement{statement, {}}, outputBox, variant);
+}
+
+void publishStatement(Window& window, const ComposedStatement& statement,
+                      const QString& outputBox, Publish variant)
+{
+    writeText(window, outputBox, statement.text);
+    // Shows at a glance whether the game would load it, or skip it, and
+    // which box is why; changes nothing else. The places of the pieces hold
+    // only while the box shows the statement whole.
+    const bool whole = readText(window, outputBox) == statement.text;
+    markStatementProblems(window, outputBox,
+                          whole ? statement.sources : std::vector<StatementSource>{});
     if (variant == Publish::OutputBoxOnly)
         return;
     // The clipboard gets what the output box shows, not a separate copy.

@@ -5,6 +5,7 @@
 // stays in the window's controls.
 
 #include "toolkit/operations.h"
+#include "toolkit/statement_mark.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,8 +37,15 @@ struct Piece {
 
 bool isEmptyText(const QString& text);
 
+struct ComposedStatement {
+    QString text;
+    std::vector<StatementSource> sources; // the controls' pieces, in statement order
+};
+
 // Joins the current texts of the pieces, in order, with nothing between.
 QString composeStatement(const Window& window, const std::vector<Piece>& pieces);
+// The same, noting where each control's text went.
+ComposedStatement composeTracedStatement(const Window& window, const std::vector<Piece>& pieces);
 
 // A slot box and its brackets; a slot without brackets leaves them empty.
 struct Slot {
@@ -106,6 +114,9 @@ inline const QString kCopyFailedMessage = QStringLiteral("未能把语句复制�
 
 void publishStatement(Window& window, const QString& statement, const QString& outputBox,
                       Publish variant);
+// The same; a warning on the statement also marks the input box it comes from.
+void publishStatement(Window& window, const ComposedStatement& statement,
+                      const QString& outputBox, Publish variant);
 
 inline const QString kClearQuestion = QStringLiteral("是否确认清除？");
 inline const QString kClearTitle = QStringLiteral("请确认");

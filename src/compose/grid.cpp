@@ -97,8 +97,8 @@ void layOutGrid(Window& window, const GridRow& grid)
     }
 }
 
-QString composeGridStatement(Window& window, const GridRow& grid, std::vector<Piece> head,
-                             const std::vector<Piece>& tail)
+ComposedStatement composeGridStatement(Window& window, const GridRow& grid,
+                                       std::vector<Piece> head, const std::vector<Piece>& tail)
 {
     layOutGrid(window, grid);
     std::vector<Piece> pieces = std::move(head);
@@ -111,7 +111,7 @@ QString composeGridStatement(Window& window, const GridRow& grid, std::vector<Pi
         pieces.insert(pieces.end(), {slot.close, grid.after[i]});
     }
     pieces.insert(pieces.end(), tail.begin(), tail.end());
-    return composeStatement(window, pieces);
+    return composeTracedStatement(window, pieces);
 }
 
 void switchGridMode(Window& window, const GridRow& grid)

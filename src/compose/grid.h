@@ -64,8 +64,8 @@ void layOutGrid(Window& window, const GridRow& grid);
 // Lays out the grid (layOutGrid) and composes the statement: the `head`
 // pieces, the slot list, then the `tail` pieces. The list holds every slot box
 // when shaped, only the slots that hold an ingredient when shapeless.
-QString composeGridStatement(Window& window, const GridRow& grid, std::vector<Piece> head,
-                             const std::vector<Piece>& tail);
+ComposedStatement composeGridStatement(Window& window, const GridRow& grid,
+                                       std::vector<Piece> head, const std::vector<Piece>& tail);
 
 // Shaped to shapeless and back: head, title and button captions follow the
 // mode. To shapeless, the eighteen brackets are blanked and hidden; back to

@@ -2,12 +2,16 @@
 
 #include "toolkit/window.h"
 #include "zenscript/checker.h"
+#include "zenscript/kind_check.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace orvandel {
 namespace {
@@ -80,19 +84,93 @@ void mark(QLineEdit& box, const QString& message)
     announce(box);
 }
 
+// The box as the user knows it: the start of its hint, such as "输入物品"
+// of "输入物品，多个用逗号分隔（必填）". The hint is the box's tooltip, kept
+// aside while the box is marked.
+QString shownName(const QLineEdit& box)
+{
+    const QAction* mark = markOf(box);
+    const QString hint = mark ? mark->property(kSavedToolTip).toString() : box.toolTip();
+    qsizetype cut = hint.size();
+    for (const QChar stop : {u'，', u'（', u'(', u',', u'；'}) {
+        const qsizetype at = hint.indexOf(stop);
+        if (at >= 0)
+            cut = std::min(cut, at);
+    }
+    return hint.first(cut).trimmed();
+}
+
+QString argumentName(int argument)
+{
+    return argument < 0 ? QString() : QStringLiteral("第 %1 个参数").arg(argument + 1);
+}
+
+// The input boxes whose text the problem's stretch of the statement covers.
+QList<QLineEdit*> boxesBehind(const Window& window, const QString& outputBox,
+                              const std::vector<StatementSource>& sources,
+                              const zenscript::KindProblem& problem)
+{
+    QList<QLineEdit*> boxes;
+    for (const StatementSource& source : sources) {
+        const bool overlaps = source.begin < problem.end && problem.begin < source.end;
+        auto* box = overlaps && source.control != outputBox
+            ? window.controlAs<QLineEdit>(source.control)
+            : nullptr;
+        if (box && !boxes.contains(box))
+            boxes << box;
+    }
+    return boxes;
+}
+
+// Marks the input boxes a skip comes from and clears the marks of the
+// statement's other boxes, which this click found nothing wrong with.
+void markInputBoxes(const Window& window, const QString& outputBox,
+                    const std::vector<StatementSource>& sources,
+                    const QHash<QLineEdit*, QStringList>& reasons)
+{
+    for (const StatementSource& source : sources) {
+        auto* box = source.control != outputBox ? window.controlAs<QLineEdit>(source.control)
+                                                : nullptr;
+        if (box && !reasons.contains(box))
+            unmark(*box);
+    }
+    for (auto it = reasons.begin(); it != reasons.end(); ++it)
+        mark(*it.key(), it.value().join(u'\n'));
+}
+
 } // namespace
 
-void markUnloadableStatement(Window& window, const QString& outputBox)
+void markStatementProblems(Window& window, const QString& outputBox,
+                           const std::vector<StatementSource>& sources)
 {
     auto* box = window.controlAs<QLineEdit>(outputBox);
-    Q_ASSERT_X(box, "markUnloadableStatement", qPrintable(outputBox));
+    Q_ASSERT_X(box, "markStatementProblems", qPrintable(outputBox));
     if (!box)
         return;
-    const zenscript::CheckResult result = zenscript::checkLine(box->text());
-    if (result.loads)
+    const QString statement = box->text();
+    const zenscript::CheckResult result = zenscript::checkLine(statement);
+    if (!result.loads) {
+        markInputBoxes(window, outputBox, sources, {});
+        mark(*box, QStringLiteral("游戏无法加载这条语句。") + zenscript::describe(result));
+        return;
+    }
+    const QList<zenscript::KindProblem> problems = zenscript::checkStatementKinds(statement);
+    QStringList reasons;
+    QHash<QLineEdit*, QStringList> boxReasons;
+    for (const zenscript::KindProblem& problem : problems) {
+        const QList<QLineEdit*> from = boxesBehind(window, outputBox, sources, problem);
+        const QString subject = from.size() == 1 ? shownName(*from.first())
+                                                 : argumentName(problem.argument);
+        const QString reason = zenscript::describeSkip(problem, subject);
+        reasons << reason;
+        for (QLineEdit* input : from)
+            boxReasons[input] << reason;
+    }
+    markInputBoxes(window, outputBox, sources, boxReasons);
+    if (reasons.isEmpty())
         unmark(*box);
     else
-        mark(*box, QStringLiteral("游戏无法加载这条语句。") + zenscript::describe(result));
+        mark(*box, reasons.join(u'\n'));
 }
 
 QString statementMarkMessage(const QLineEdit& box)

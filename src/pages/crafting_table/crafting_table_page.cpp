@@ -61,7 +61,7 @@ void addRecipe(Window& window)
     // The count is optional: without one the output item stands alone.
     applyOptionalPieceRule(window, "标签39", QStringLiteral("*"), "编辑框14");
     fillEmptySlots(window, addRow());
-    const QString statement = composeGridStatement(
+    const ComposedStatement statement = composeGridStatement(
         window, addRow(), {"标签7", "编辑框3", "标签39", "编辑框14", "标签8", "标签9"}, {"标签34"});
     publishStatement(window, statement, "编辑框13", Publish::Clipboard);
 }

@@ -116,7 +116,7 @@ struct OutputClick {
                 return;
         }
         runStepsBefore(window, checks.size());
-        publishStatement(window, composeStatement(window, pieces), outputBox, variant);
+        publishStatement(window, composeTracedStatement(window, pieces), outputBox, variant);
     }
 };
 

@@ -49,7 +49,7 @@ void addRecipe(Window& window)
     fillEmptySlots(window, addRow());
     if (!requireInputs(window, kHeadChecks) || !requireIngredient(window, addRow(), kEmptyGridCheck))
         return;
-    const QString statement = composeGridStatement(
+    const ComposedStatement statement = composeGridStatement(
         window, addRow(),
         {"标签2", "标签39", "编辑框1", "标签3", "标签4", "编辑框2", "标签6", "标签7", "编辑框4",
          "标签8", "标签9", "标签35"},

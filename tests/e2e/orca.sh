@@ -34,13 +34,20 @@ fail() {
 # A home, runtime and settings folder of its own: Orca, speech-dispatcher
 # and the accessibility bus keep their files there.
 run=$(mktemp -d)
-pids=()
+log=$run/orca.log
+# Every process of this run (Orca, speech-dispatcher and its voice module,
+# the accessibility bus) inherits this mark, so all of them can be ended.
+export ORVANDEL_ORCA_RUN="orvandel-orca-$$-$RANDOM"
+ours() { grep -lz "ORVANDEL_ORCA_RUN=$ORVANDEL_ORCA_RUN" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | grep -vx "$$" || true; }
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    speechd_pid=$(cat "$run"/runtime/speech-dispatcher/pid/speech-dispatcher.pid 2>/dev/null || true)
-    [[ -n "$speechd_pid" ]] && kill "$speechd_pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        left=$(ours)
+        [[ -z "$left" ]] && break
+        kill $left 2>/dev/null || true
+        sleep 0.1
+    done
     [[ -n "${ORVANDEL_ORCA_KEEP:-}" ]] && cp "$log" "$ORVANDEL_ORCA_KEEP"
-    rm -rf "$run"
+    rm -rf "$run" || true
 }
 trap cleanup EXIT
 export HOME=$run/home XDG_RUNTIME_DIR=$run/runtime XDG_CONFIG_HOME=$run/home/.config
@@ -57,13 +64,10 @@ DefaultLanguage "zh"
 END
 
 openbox >/dev/null 2>&1 &
-pids+=($!)
 
 # Orca writes its debug log through a terminal (script), so that every line
 # reaches the file at once instead of in blocks.
-log=$run/orca.log
 script -qfc "orca --debug-file=/dev/stdout -u $run/orca-settings" "$log" </dev/null >/dev/null 2>&1 &
-pids+=($!)
 
 # Every text Orca sent to speech so far, one a line.
 spoken() { { grep -a "SPEECH OUTPUT: " "$log" 2>/dev/null || true; } | tr -d '\r' | sed "s/^.*SPEECH OUTPUT: '//; s/' *\[\?{.*\$//"; }
@@ -105,7 +109,6 @@ echo "Orca is running"
 
 mark
 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
-pids+=($!)
 
 # The splash counts down a second apart, and Orca reads each number as it
 # shows. A loaded machine may have Orca read late: the first number before

@@ -454,8 +454,41 @@ private slots:
         QVERIFY(exposedAsShowing(countdown));
     }
 
+    // A label is exposed as showing exactly when it shows something: a
+    // caption, or a picture without one. Blanked but left visible (as the
+    // empty-slot rule leaves slot brackets) it shows nothing.
+    void aLabelShowsOnlyWhatItShows_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("showing");
+        QTest::newRow("caption") << "[" << true << true;
+        QTest::newRow("blank, visible") << "" << true << false;
+        QTest::newRow("caption, hidden") << "[" << false << false;
+        QTest::newRow("blank, hidden") << "" << false << false;
+        QTest::newRow("a space") << " " << true << true;
+    }
+    void aLabelShowsOnlyWhatItShows()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, visible);
+        QFETCH(bool, showing);
+        const WindowDesign design{"Orvandel - 标签", {200, 120},
+                                  {fragment("标签1", "(", {8, 8, 40, 24}),
+                                   picture("标签2", ":/orvandel/author.png", {8, 40, 40, 24})}};
+        const std::unique_ptr<Window> page = openPage(design);
+        writeText(*page, "标签1", caption);
+        setVisible(*page, "标签1", visible);
+        QObject* label = page->control("标签1");
+        QCOMPARE(page->controlAs<QWidget>("标签1")->isVisible(), visible);
+        QCOMPARE(exposedAsShowing(label), showing);
+        QCOMPARE(spokenName(label), caption);
+        // A picture shows without a caption.
+        QVERIFY(exposedAsShowing(page->control("标签2")));
+    }
+
     // A list is named by its row and role whatever is picked; the picked
-    // item is its value.
+    // item is its value, or "未选择" while none is picked.
     void listsKeepTheirNameAndShowThePickAsValue_data()
     {
         QTest::addColumn<QString>("window");
@@ -463,7 +496,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         const QString inscriber = "切换 → 应用能源2";
-        QTest::newRow("inscriber, nothing picked") << inscriber << -1 << "压印器添加 下拉列表" << "";
+        QTest::newRow("inscriber, nothing picked") << inscriber << -1 << "压印器添加 下拉列表" << "未选择";
         QTest::newRow("inscriber, Press") << inscriber << 1 << "压印器添加 下拉列表" << "Press";
         QTest::newRow("laser, as designed") << "切换 → BC管道 → 镭射器部分" << 0 << "删除镭射器合成 下拉列表" << "true";
         QTest::newRow("laser, false") << "切换 → BC管道 → 镭射器部分" << 1 << "删除镭射器合成 下拉列表" << "false";

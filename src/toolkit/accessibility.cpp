@@ -1,5 +1,6 @@
 #include "toolkit/accessibility.h"
 
+#include "toolkit/atspi_gaps.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/window.h"
 
@@ -102,12 +103,12 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
-    QString shownText() const override { return list()->currentText(); }
+    QString shownText() const override { return picked(); }
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return list()->currentText();
+            return picked();
         const QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty())
             return list()->currentText();
@@ -147,6 +148,13 @@ public:
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(object()); }
+
+    // The picked item, or that none is picked yet, which a screen reader
+    // would otherwise pass over in silence.
+    QString picked() const
+    {
+        return list()->currentIndex() < 0 ? QStringLiteral("未选择") : list()->currentText();
+    }
 };
 
 // An output box in the read-only mode: its text can be read, selected and
@@ -225,6 +233,56 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(object()); }
 };
 
+// The nearest container around a control that a screen reader passes over
+// in silence: no name, a plain client area.
+QWidget* silentContainerOf(QWidget* control)
+{
+    for (QWidget* widget = control->parentWidget(); widget; widget = widget->parentWidget()) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+        if (reader && reader->role() == QAccessible::Client && reader->text(QAccessible::Name).isEmpty())
+            return widget;
+    }
+    return nullptr;
+}
+
+void sendFocus(QWidget* widget)
+{
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Events about the controls of a window that is not shown are held back. A
+// screen reader that hears of a control then asks for its states and keeps
+// them: Orca keeps "not visible" for every control of the main window built
+// during the splash, and Qt's bridge never reports "visible" later, so the
+// controls would stay left out of its review. Unheard of, they are asked
+// afresh once the window is up.
+QAccessible::UpdateHandler& passOnHandler()
+{
+    static QAccessible::UpdateHandler handler = nullptr;
+    return handler;
+}
+
+bool aboutHiddenWindow(const QAccessibleEvent* event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    return widget && !widget->isWindow() && !widget->window()->isVisible();
+}
+
+void passOnUnlessHidden(QAccessibleEvent* event)
+{
+    if (aboutHiddenWindow(event))
+        return;
+    if (const QAccessible::UpdateHandler next = passOnHandler()) {
+        next(event);
+        return;
+    }
+    // Qt reaches the platform only when no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnUnlessHidden);
+}
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<QLabel*>(object))
@@ -244,6 +302,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        passOnHandler() = QAccessible::installUpdateHandler(passOnUnlessHidden);
         return true;
     }();
     Q_UNUSED(installed);
@@ -257,6 +316,21 @@ void announceBlankness(QLabel* label, bool wasBlank)
     changed.invisible = true;
     QAccessibleStateChangeEvent event(label, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void presentAfresh(QWidget* control)
+{
+    if (!control->hasFocus())
+        return;
+    QWidget* away = silentContainerOf(control);
+    if (!away)
+        return;
+    sendFocus(away);
+    sendFocus(control);
+    // The last focus event a screen reader hears must not be the control's:
+    // Orca drops a focus event when a later one for another object is
+    // already waiting, and would drop the move away.
+    sendFocusLost(QAccessible::queryAccessibleInterface(away));
 }
 
 void focusForScreenReaders(Window& window, const QString& control)

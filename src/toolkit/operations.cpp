@@ -1,5 +1,6 @@
 #include "toolkit/operations.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/caption_fit.h"
 #include "toolkit/window.h"
 
@@ -59,13 +60,15 @@ Answer showRealMessage(const ShownMessage& message)
     return box.clickedButton() == box.button(QMessageBox::Ok) ? Answer::Ok : Answer::Cancel;
 }
 
-// A new caption may need another size or place inside its rectangle.
+// A new caption may need another size or place inside its rectangle; a
+// focused button (the mode button) is read out with it.
 template <class Control> void setCaption(Control* control, const QString& text)
 {
     if (control->text() == text)
         return;
     control->setText(text);
     refitCaption(control);
+    presentAfresh(control);
 }
 
 } // namespace

@@ -67,6 +67,8 @@ QComboBox* makeComboBox(const ControlDesign& design, QWidget* parent)
     combo->setEditable(false);
     combo->addItems(design.items);
     combo->setCurrentIndex(design.selected);
+    // An item picked with the arrow keys is read out.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { presentAfresh(combo); });
     return combo;
 }
 
@@ -341,6 +343,7 @@ void Window::setCaption(QLabel& label, const QString& text)
     const bool wasBlank = label.text().isEmpty();
     label.setText(text); // Qt announces the new name
     announceBlankness(&label, wasBlank);
+    presentAfresh(&label); // the splash countdown, which has the focus
     if (label.property("rowTitle").toBool())
         retitleRow(label.property("statementRow").toInt(), text);
 }

@@ -1,6 +1,12 @@
 // Orvandel's benchmark: start-up against a minimal Qt program, the splash,
-// opening every page from the menu, every statement row's click, and memory.
+// opening every page from the menu against a plain Qt window with the same
+// controls, every statement row's click, and memory.
 //   orvandel-bench [--quick]
+//   orvandel-bench --pages [N]
+//                     only the page openings, N of each (200)
+//   orvandel-bench --open-pages N [plain]
+//                     opens every page N times from the menu (or its plain
+//                     window), measuring nothing: for a profiler
 // Child modes (run by the benchmark itself):
 //   --probe-startup   prints the monotonic time of the splash's first paint
 //   --probe-memory    prints resident memory after start, after the first
@@ -8,6 +14,7 @@
 //                     1,000 more rounds
 //   --probe-notices   prints resident memory after one publish-and-notice
 //                     cycle with a real message box, and after 2,000 more
+#include "plain_window.h"
 #include "probe.h"
 
 #include "app/page_menu.h"
@@ -141,9 +148,19 @@ void fillForm(Window& page)
         list->setCurrentIndex(0);
 }
 
+// `name` followed by spaces up to `columns` terminal columns (a Chinese
+// character takes two), so that the figures after it line up.
+QByteArray padded(const QString& name, int columns)
+{
+    int width = 0;
+    for (const QChar c : name)
+        width += c.unicode() >= 0x2e80 ? 2 : 1;
+    return (name + QString(std::max(0, columns - width), QChar(u' '))).toUtf8();
+}
+
 void printRow(const QString& name, Stats s, const char* unit, double target)
 {
-    std::printf("  %-34s %9.3f %9.3f %s  %s\n", qPrintable(name), s.median, s.p99, unit,
+    std::printf("  %s %9.3f %9.3f %s  %s\n", padded(name, 34).constData(), s.median, s.p99, unit,
                 s.p99 <= target ? "ok" : "MISSED");
 }
 
@@ -240,18 +257,63 @@ void measureSplash(int runs)
                 s.median, *std::max_element(deviations.begin(), deviations.end()), runs);
 }
 
+// The menu's pages, each with the action that opens it.
+std::vector<std::pair<QAction*, PageFactory>> menuPages(Window& main)
+{
+    std::vector<std::pair<QAction*, PageFactory>> pages;
+    const std::vector<MenuEntry> entries = pageMenu();
+    for (QAction* action : pageActions(main)) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.page && entry.path.last() == action->text())
+                pages.emplace_back(action, entry.page);
+        }
+    }
+    return pages;
+}
+
+// Each page opened from its menu entry, and a plain Qt window with the same
+// controls opened the same way, in turns, so that whatever else the machine
+// does weighs on both alike. The plain window's own p99 is the noise the
+// machine adds.
 void measurePages(int runs)
 {
     const std::unique_ptr<Window> main = buildMainWindow();
     showCentred(main.get());
     PageTimer pages;
-    std::printf("Menu selection to page shown (ms)   median       p99      target p99 16 ms\n");
-    for (QAction* action : pageActions(*main)) {
-        std::vector<double> samples;
-        for (int i = 0; i < runs; ++i)
-            samples.push_back(pages.open(action));
-        printRow(action->text(), statsOf(samples), "ms", 16.0);
+    const double target = QGuiApplication::platformName() == QLatin1String("offscreen") ? 8.0 : 16.0;
+    std::printf("Menu selection to page shown (ms)      Orvandel         plain Qt window   ratio of\n");
+    std::printf("  %s median       p99    median  p99 (noise)  medians   target ratio 1.3, p99 %.0f ms\n",
+                padded({}, 22).constData(), target);
+    for (const auto& [action, page] : menuPages(*main)) {
+        QAction plain;
+        QObject::connect(&plain, &QAction::triggered, [page = page] { bench::openPlainWindowModal(page()); });
+        std::vector<double> orvandel, anchor;
+        for (int i = 0; i < runs; ++i) {
+            orvandel.push_back(pages.open(action));
+            anchor.push_back(pages.open(&plain));
+        }
+        const Stats o = statsOf(orvandel);
+        const Stats a = statsOf(anchor);
+        const double ratio = o.median / a.median;
+        std::printf("  %s %7.3f %9.3f %9.3f %9.3f %10.2f     %s\n", padded(action->text(), 22).constData(),
+                    o.median, o.p99, a.median, a.p99, ratio, ratio <= 1.3 && o.p99 <= target ? "ok" : "MISSED");
     }
+}
+
+// Opens every page `times` times, Orvandel's or the plain window, for a
+// profiler to count what opening costs.
+int openPages(int times, bool plain)
+{
+    const std::unique_ptr<Window> main = buildMainWindow();
+    showCentred(main.get());
+    PageTimer pages;
+    for (const auto& [action, page] : menuPages(*main)) {
+        QAction plainAction;
+        QObject::connect(&plainAction, &QAction::triggered, [page = page] { bench::openPlainWindowModal(page()); });
+        for (int i = 0; i < times; ++i)
+            pages.open(plain ? &plainAction : action);
+    }
+    return 0;
 }
 
 // The longest text any output box shows: the statement the check costs most on.
@@ -373,6 +435,13 @@ int main(int argc, char* argv[])
         return probeMemory();
     if (mode == "--probe-notices")
         return probeNotices();
+    if (mode == "--pages") {
+        std::printf("Orvandel benchmark, platform %s\n", qPrintable(QGuiApplication::platformName()));
+        measurePages(argc > 2 ? std::atoi(argv[2]) : 200);
+        return 0;
+    }
+    if (mode == "--open-pages")
+        return openPages(argc > 2 ? std::atoi(argv[2]) : 20, argc > 3 && std::strcmp(argv[3], "plain") == 0);
     const bool quick = mode == "--quick";
 
     std::printf("Orvandel benchmark, platform %s\n", qPrintable(QGuiApplication::platformName()));

@@ -6,7 +6,9 @@
 //                     only the page openings, N of each (200)
 //   orvandel-bench --open-pages N [plain]
 //                     opens every page N times from the menu (or its plain
-//                     window), measuring nothing: for a profiler
+//                     window), measuring nothing: for a profiler. Under
+//                     valgrind --tool=callgrind --collect-atstart=no only
+//                     the measured span, selection to first paint, is counted
 // Child modes (run by the benchmark itself):
 //   --probe-startup   prints the monotonic time of the splash's first paint
 //   --probe-memory    prints resident memory after start, after the first
@@ -39,6 +41,13 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORVANDEL_TOGGLE_PROFILER_COUNT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define ORVANDEL_TOGGLE_PROFILER_COUNT()
+#endif
 
 using namespace orvandel;
 
@@ -107,14 +116,21 @@ std::vector<QAction*> pageActions(Window& main)
 }
 
 // Milliseconds from the menu selection to the page's first paint; the page
-// is closed as soon as it has painted.
+// is closed as soon as it has painted. A profiler may be told to count only
+// that span.
 class PageTimer final : public QObject {
 public:
+    explicit PageTimer(bool togglesProfiler = false)
+        : togglesProfiler_(togglesProfiler)
+    {
+    }
     double open(QAction* action)
     {
         painted_ = -1;
         timer_.start();
         qApp->installEventFilter(this);
+        if (togglesProfiler_)
+            ORVANDEL_TOGGLE_PROFILER_COUNT();
         action->trigger();
         qApp->removeEventFilter(this);
         return painted_;
@@ -125,6 +141,8 @@ public:
             QWidget* page = static_cast<QWidget*>(watched)->window();
             if (page == QApplication::activeModalWidget()) {
                 painted_ = double(timer_.nsecsElapsed()) / 1e6;
+                if (togglesProfiler_)
+                    ORVANDEL_TOGGLE_PROFILER_COUNT();
                 QTimer::singleShot(0, page, &QWidget::close);
             }
         }
@@ -132,6 +150,7 @@ public:
     }
 
 private:
+    bool togglesProfiler_;
     QElapsedTimer timer_;
     double painted_ = -1;
 };
@@ -281,8 +300,8 @@ void measurePages(int runs)
     showCentred(main.get());
     PageTimer pages;
     const double target = QGuiApplication::platformName() == QLatin1String("offscreen") ? 8.0 : 16.0;
-    std::printf("Menu selection to page shown (ms)      Orvandel         plain Qt window   ratio of\n");
-    std::printf("  %s median       p99    median  p99 (noise)  medians   target ratio 1.3, p99 %.0f ms\n",
+    std::printf("Menu selection to page shown (ms)  Orvandel          plain Qt window      ratio of\n");
+    std::printf("  %s   median       p99    median p99 (noise)    medians  target: ratio 1.3, p99 %.0f ms\n",
                 padded({}, 22).constData(), target);
     for (const auto& [action, page] : menuPages(*main)) {
         QAction plain;
@@ -306,7 +325,7 @@ int openPages(int times, bool plain)
 {
     const std::unique_ptr<Window> main = buildMainWindow();
     showCentred(main.get());
-    PageTimer pages;
+    PageTimer pages(true);
     for (const auto& [action, page] : menuPages(*main)) {
         QAction plainAction;
         QObject::connect(&plainAction, &QAction::triggered, [page = page] { bench::openPlainWindowModal(page()); });

@@ -22,8 +22,12 @@ namespace {
 QWidget* plainControl(const ControlDesign& design, QWidget* parent)
 {
     switch (design.kind) {
-    case Kind::Label:
-        return new QLabel(design.text, parent);
+    case Kind::Label: {
+        // Statement pieces such as "<" are shown as written, not as rich text.
+        auto* label = new QLabel(design.text, parent);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
     case Kind::Picture: {
         auto* label = new QLabel(parent);
         label->setPixmap(QPixmap(design.text));

@@ -83,7 +83,7 @@ QList<EditBox*> inputBoxes(const Window& window)
 // The statement row a control belongs to (rows may share a title).
 int rowOf(const QWidget* widget)
 {
-    return widget->property("statementRow").toInt();
+    return static_cast<const Window*>(widget->window())->statementRow(widget);
 }
 
 QAccessibleInterface* readerView(QObject* control)

@@ -124,6 +124,13 @@ Surroundings surroundingsIn(const QWidget* client)
 
 QRect shownPartAmong(const QWidget* control, const Surroundings& around);
 
+// QRect::intersects, inline: asked for every control about every caption.
+bool overlap(const QRect& a, const QRect& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right()
+        && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Puts a label above the controls over it: a sibling goes just under it, so
 // the order that assistive technology reads changes as little as it can.
 void bringAboveCovers(QLabel* label, const Surroundings& around)
@@ -153,10 +160,11 @@ QFont withPixels(QFont font, int pixels)
 }
 
 // The size a control's caption was designed with: its font's, until a fit
-// first changes that and keeps the designed size aside.
+// first changes that and keeps the designed size aside. (A control with no
+// font of its own has never been fitted smaller.)
 int designedPixels(const QWidget* control)
 {
-    const QVariant stored = control->property(kDesignedPixels);
+    const QVariant stored = control->testAttribute(Qt::WA_SetFont) ? control->property(kDesignedPixels) : QVariant();
     if (stored.isValid())
         return stored.toInt();
     return control->font().pixelSize() > 0 ? control->font().pixelSize() : 12;
@@ -366,11 +374,12 @@ QRect shownPartAmong(const QWidget* control, const Surroundings& around)
     if (!client)
         return shown;
     const QPoint origin = control->mapTo(client, QPoint(0, 0));
+    QRect shownInClient = shown.translated(origin);
     for (const auto& [other, inClient] : around.controls) {
+        if (!overlap(inClient, shownInClient))
+            continue;
         const QPoint offset = inClient.topLeft() - origin;
         QRect cover = inClient.translated(-origin);
-        if (!cover.intersects(shown))
-            continue;
         if (other == control || !isShownControl(other, client) || other->isAncestorOf(control)
             || control->isAncestorOf(other) || !stackedAbove(other, control))
             continue;
@@ -382,8 +391,10 @@ QRect shownPartAmong(const QWidget* control, const Surroundings& around)
             cover = captionInk(label->font(), label->text(), label->contentsRect(),
                                int(label->alignment())).toAlignedRect().translated(offset);
         }
-        if (cover.intersects(shown))
+        if (cover.intersects(shown)) {
             shown = besideCover(shown, cover);
+            shownInClient = shown.translated(origin);
+        }
     }
     return shown;
 }

@@ -235,7 +235,8 @@ void Window::addControl(const ControlDesign& design)
         break;
     case Kind::EditBox: {
         auto* box = new EditBox(design.mode, parent);
-        box->setText(design.text);
+        if (!design.text.isEmpty()) // a box starts empty, and setting its text costs a layout
+            box->setText(design.text);
         object = box;
         break;
     }
@@ -308,7 +309,6 @@ void Window::wireRows(const WindowDesign& design)
         auto* widget = qobject_cast<QWidget*>(this->control(control.name));
         if (!widget)
             continue;
-        widget->setProperty("statementRow", rowNumber); // for whoever drives the page
         // An output box is named as one even where it also takes typing.
         ControlDesign described = control;
         const bool outputBox = control.kind == Kind::EditBox
@@ -333,6 +333,15 @@ void Window::wireRows(const WindowDesign& design)
     }
     closeRow();
     whenReadersListen(this, [this] { describeForReaders(); });
+}
+
+int Window::statementRow(const QWidget* control) const
+{
+    for (const ReaderRole& reader : readerRoles_) {
+        if (reader.control == control)
+            return reader.row;
+    }
+    return 0;
 }
 
 // Each control's row, by the title the row shows now (the window's title

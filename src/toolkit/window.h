@@ -39,6 +39,10 @@ public:
     }
     QStringList controlNames() const { return order_; }
     QWidget* clientArea() const { return client_; }
+    // The statement row a control stands in: 1 for the first row title and
+    // what follows it, and so on; 0 before the first title. For whoever
+    // drives the page (a test, a tool).
+    int statementRow(const QWidget* control) const;
     QMenuBar* menuBar() const { return menuBar_; }
 
     // Changes a label's caption; a row title's new caption also reaches the

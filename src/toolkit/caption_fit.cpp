@@ -186,6 +186,48 @@ bool holds(const QRectF& area, const QRectF& ink)
     return ink.isNull() || area.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(ink);
 }
 
+// What a measurement depends on: the font (family, size, weight and the
+// like), the text, and for its ink or place the rectangle and the flags or
+// size. It draws on no screen or other paint device, so nothing else enters it.
+struct Measured {
+    QFont font;
+    QString text;
+    std::array<qreal, 4> box{};
+    int flags = 0;
+    bool operator==(const Measured& other) const
+    {
+        return text == other.text && box == other.box && flags == other.flags && font == other.font;
+    }
+};
+
+size_t qHash(const Measured& key, size_t seed)
+{
+    return qHashMulti(seed, key.font, key.text, key.box[0], key.box[1], key.box[2], key.box[3], key.flags);
+}
+
+// The designs never change, so every opening of a window measures the same
+// captions in the same fonts and rectangles again, and laying text out is
+// most of what fitting costs: each measurement is kept and reused. Another
+// font (another family, a bolder or smaller caption) is another key. The
+// store forgets everything when it is full, so it never grows without end.
+template <class Value> class Remembered {
+public:
+    template <class Measure> Value operator()(const Measured& key, Measure measure)
+    {
+        if (const auto found = values_.constFind(key); found != values_.cend())
+            return *found;
+        if (values_.size() >= kLimit)
+            values_.clear();
+        const Value value = measure();
+        values_.insert(key, value);
+        return value;
+    }
+
+private:
+    static constexpr qsizetype kLimit = 4096;
+    QHash<Measured, Value> values_;
+};
+
 struct Placement {
     int alignment = Qt::AlignLeft | Qt::AlignTop;
     QRect contents; // the label's contents rectangle
@@ -195,7 +237,7 @@ struct Placement {
 // move from its top-left corner: moved right or down by whole pixels (a
 // contents margin), or up by centring or bottom alignment; none when the
 // glyphs are larger than the area.
-std::optional<Placement> placeInside(const QFont& font, const QString& text, const QRect& area, int pixels)
+std::optional<Placement> findPlacement(const QFont& font, const QString& text, const QRect& area, int pixels)
 {
     const QFont sized = withPixels(font, pixels);
     const QRectF ink = captionInk(sized, text, area, Qt::AlignLeft | Qt::AlignTop);
@@ -214,6 +256,14 @@ std::optional<Placement> placeInside(const QFont& font, const QString& text, con
             return Placement{Qt::AlignLeft | vertical, contents};
     }
     return std::nullopt;
+}
+
+// The same, remembered: each opening asks it again of every caption.
+std::optional<Placement> placeInside(const QFont& font, const QString& text, const QRect& area, int pixels)
+{
+    static Remembered<std::optional<Placement>> placements;
+    const Measured key{font, text, {qreal(area.x()), qreal(area.y()), qreal(area.width()), qreal(area.height())}, pixels};
+    return placements(key, [&] { return findPlacement(font, text, area, pixels); });
 }
 
 int lineAdvance(const QFont& font, const QString& text);
@@ -304,48 +354,6 @@ QRectF measureInk(const QFont& font, const QString& text, const QRectF& box, int
     }
     return ink;
 }
-
-// What a measurement depends on: the font (family, size, weight and the
-// like), the text, and for its ink the rectangle and the flags. It draws on
-// no screen or other paint device, so nothing else enters it.
-struct Measured {
-    QFont font;
-    QString text;
-    std::array<qreal, 4> box{};
-    int flags = 0;
-    bool operator==(const Measured& other) const
-    {
-        return text == other.text && box == other.box && flags == other.flags && font == other.font;
-    }
-};
-
-size_t qHash(const Measured& key, size_t seed)
-{
-    return qHashMulti(seed, key.font, key.text, key.box[0], key.box[1], key.box[2], key.box[3], key.flags);
-}
-
-// The designs never change, so every opening of a window measures the same
-// captions in the same fonts and rectangles again, and laying text out is
-// most of what fitting costs: each measurement is kept and reused. Another
-// font (another family, a bolder or smaller caption) is another key. The
-// store forgets everything when it is full, so it never grows without end.
-template <class Value> class Remembered {
-public:
-    template <class Measure> Value operator()(const Measured& key, Measure measure)
-    {
-        if (const auto found = values_.constFind(key); found != values_.cend())
-            return *found;
-        if (values_.size() >= kLimit)
-            values_.clear();
-        const Value value = measure();
-        values_.insert(key, value);
-        return value;
-    }
-
-private:
-    static constexpr qsizetype kLimit = 4096;
-    QHash<Measured, Value> values_;
-};
 
 // How wide a caption is on one line, as QFontMetrics measures it.
 int lineAdvance(const QFont& font, const QString& text)

@@ -308,8 +308,13 @@ void measurePages(int runs)
         QObject::connect(&plain, &QAction::triggered, [page = page] { bench::openPlainWindowModal(page()); });
         std::vector<double> orvandel, anchor;
         for (int i = 0; i < runs; ++i) {
-            orvandel.push_back(pages.open(action));
+            // Each goes first every other time, so neither always finds
+            // what the other left warm in the caches.
+            if (i % 2 == 0)
+                orvandel.push_back(pages.open(action));
             anchor.push_back(pages.open(&plain));
+            if (i % 2 == 1)
+                orvandel.push_back(pages.open(action));
         }
         const Stats o = statsOf(orvandel);
         const Stats a = statsOf(anchor);

@@ -5,10 +5,11 @@
 //   orvandel-bench --pages [N]
 //                     only the page openings, N of each (200)
 //   orvandel-bench --open-pages N [plain]
-//                     opens every page N times from the menu (or its plain
-//                     window), measuring nothing: for a profiler. Under
-//                     valgrind --tool=callgrind --collect-atstart=no only
-//                     the measured span, selection to first paint, is counted
+//                     opens every page once and N times more from the menu
+//                     (or its plain window), measuring nothing: for a
+//                     profiler. Under valgrind --tool=callgrind
+//                     --collect-atstart=no only the N measured spans,
+//                     selection to first paint, are counted, one part per page
 // Child modes (run by the benchmark itself):
 //   --probe-startup   prints the monotonic time of the splash's first paint
 //   --probe-memory    prints resident memory after start, after the first
@@ -45,8 +46,10 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define ORVANDEL_TOGGLE_PROFILER_COUNT() CALLGRIND_TOGGLE_COLLECT
+#define ORVANDEL_PROFILER_PART(name) CALLGRIND_DUMP_STATS_AT(name)
 #else
 #define ORVANDEL_TOGGLE_PROFILER_COUNT()
+#define ORVANDEL_PROFILER_PART(name)
 #endif
 
 using namespace orvandel;
@@ -124,6 +127,7 @@ public:
         : togglesProfiler_(togglesProfiler)
     {
     }
+    void setTogglesProfiler(bool toggles) { togglesProfiler_ = toggles; }
     double open(QAction* action)
     {
         painted_ = -1;
@@ -324,18 +328,24 @@ void measurePages(int runs)
     }
 }
 
-// Opens every page `times` times, Orvandel's or the plain window, for a
-// profiler to count what opening costs.
+// Opens every page once and then `times` times more, Orvandel's or the plain
+// window, for a profiler to count what opening costs once the first opening
+// has loaded what it loads; each page's count is a part of its own.
 int openPages(int times, bool plain)
 {
     const std::unique_ptr<Window> main = buildMainWindow();
     showCentred(main.get());
-    PageTimer pages(true);
+    PageTimer pages;
     for (const auto& [action, page] : menuPages(*main)) {
         QAction plainAction;
         QObject::connect(&plainAction, &QAction::triggered, [page = page] { bench::openPlainWindowModal(page()); });
+        QAction* opens = plain ? &plainAction : action;
+        pages.setTogglesProfiler(false);
+        pages.open(opens);
+        pages.setTogglesProfiler(true);
         for (int i = 0; i < times; ++i)
-            pages.open(plain ? &plainAction : action);
+            pages.open(opens);
+        ORVANDEL_PROFILER_PART(qPrintable(action->text()));
     }
     return 0;
 }

@@ -164,9 +164,10 @@ QFont withPixels(QFont font, int pixels)
 // font of its own has never been fitted smaller.)
 int designedPixels(const QWidget* control)
 {
-    const QVariant stored = control->testAttribute(Qt::WA_SetFont) ? control->property(kDesignedPixels) : QVariant();
-    if (stored.isValid())
-        return stored.toInt();
+    if (control->testAttribute(Qt::WA_SetFont)) {
+        if (const QVariant stored = control->property(kDesignedPixels); stored.isValid())
+            return stored.toInt();
+    }
     return control->font().pixelSize() > 0 ? control->font().pixelSize() : 12;
 }
 
@@ -262,8 +263,8 @@ std::optional<Placement> findPlacement(const QFont& font, const QString& text, c
 std::optional<Placement> placeInside(const QFont& font, const QString& text, const QRect& area, int pixels)
 {
     static Remembered<std::optional<Placement>> placements;
-    const Measured key{font, text, {qreal(area.x()), qreal(area.y()), qreal(area.width()), qreal(area.height())}, pixels};
-    return placements(key, [&] { return findPlacement(font, text, area, pixels); });
+    const std::array<qreal, 4> box{qreal(area.x()), qreal(area.y()), qreal(area.width()), qreal(area.height())};
+    return placements({font, text, box, pixels}, [&] { return findPlacement(font, text, area, pixels); });
 }
 
 int lineAdvance(const QFont& font, const QString& text);

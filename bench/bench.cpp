@@ -1,6 +1,15 @@
 // Orvandel's benchmark: start-up against a minimal Qt program, the splash,
-// opening every page from the menu, every statement row's click, and memory.
+// opening every page from the menu against a plain Qt window with the same
+// controls, every statement row's click, and memory.
 //   orvandel-bench [--quick]
+//   orvandel-bench --pages [N]
+//                     only the page openings, N of each (200)
+//   orvandel-bench --open-pages N [plain]
+//                     opens every page once and N times more from the menu
+//                     (or its plain window), measuring nothing: for a
+//                     profiler. Under valgrind --tool=callgrind
+//                     --collect-atstart=no only the N measured spans,
+//                     selection to first paint, are counted, one part per page
 // Child modes (run by the benchmark itself):
 //   --probe-startup   prints the monotonic time of the splash's first paint
 //   --probe-memory    prints resident memory after start, after the first
@@ -8,6 +17,7 @@
 //                     1,000 more rounds
 //   --probe-notices   prints resident memory after one publish-and-notice
 //                     cycle with a real message box, and after 2,000 more
+#include "plain_window.h"
 #include "probe.h"
 
 #include "app/page_menu.h"
@@ -33,6 +43,15 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORVANDEL_TOGGLE_PROFILER_COUNT() CALLGRIND_TOGGLE_COLLECT
+#define ORVANDEL_PROFILER_PART(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define ORVANDEL_TOGGLE_PROFILER_COUNT()
+#define ORVANDEL_PROFILER_PART(name)
+#endif
 
 using namespace orvandel;
 
@@ -101,14 +120,22 @@ std::vector<QAction*> pageActions(Window& main)
 }
 
 // Milliseconds from the menu selection to the page's first paint; the page
-// is closed as soon as it has painted.
+// is closed as soon as it has painted. A profiler may be told to count only
+// that span.
 class PageTimer final : public QObject {
 public:
+    explicit PageTimer(bool togglesProfiler = false)
+        : togglesProfiler_(togglesProfiler)
+    {
+    }
+    void setTogglesProfiler(bool toggles) { togglesProfiler_ = toggles; }
     double open(QAction* action)
     {
         painted_ = -1;
         timer_.start();
         qApp->installEventFilter(this);
+        if (togglesProfiler_)
+            ORVANDEL_TOGGLE_PROFILER_COUNT();
         action->trigger();
         qApp->removeEventFilter(this);
         return painted_;
@@ -119,6 +146,8 @@ public:
             QWidget* page = static_cast<QWidget*>(watched)->window();
             if (page == QApplication::activeModalWidget()) {
                 painted_ = double(timer_.nsecsElapsed()) / 1e6;
+                if (togglesProfiler_)
+                    ORVANDEL_TOGGLE_PROFILER_COUNT();
                 QTimer::singleShot(0, page, &QWidget::close);
             }
         }
@@ -126,6 +155,7 @@ public:
     }
 
 private:
+    bool togglesProfiler_;
     QElapsedTimer timer_;
     double painted_ = -1;
 };
@@ -142,9 +172,19 @@ void fillForm(Window& page)
         list->setCurrentIndex(0);
 }
 
+// `name` followed by spaces up to `columns` terminal columns (a Chinese
+// character takes two), so that the figures after it line up.
+QByteArray padded(const QString& name, int columns)
+{
+    int width = 0;
+    for (const QChar c : name)
+        width += c.unicode() >= 0x2e80 ? 2 : 1;
+    return (name + QString(std::max(0, columns - width), QChar(u' '))).toUtf8();
+}
+
 void printRow(const QString& name, Stats s, const char* unit, double target)
 {
-    std::printf("  %-34s %9.3f %9.3f %s  %s\n", qPrintable(name), s.median, s.p99, unit,
+    std::printf("  %s %9.3f %9.3f %s  %s\n", padded(name, 34).constData(), s.median, s.p99, unit,
                 s.p99 <= target ? "ok" : "MISSED");
 }
 
@@ -241,18 +281,74 @@ void measureSplash(int runs)
                 s.median, *std::max_element(deviations.begin(), deviations.end()), runs);
 }
 
+// The menu's pages, each with the action that opens it.
+std::vector<std::pair<QAction*, PageFactory>> menuPages(Window& main)
+{
+    std::vector<std::pair<QAction*, PageFactory>> pages;
+    const std::vector<MenuEntry> entries = pageMenu();
+    for (QAction* action : pageActions(main)) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.page && entry.path.last() == action->text())
+                pages.emplace_back(action, entry.page);
+        }
+    }
+    return pages;
+}
+
+// Each page opened from its menu entry, and a plain Qt window with the same
+// controls opened the same way, in turns, so that whatever else the machine
+// does weighs on both alike. The plain window's own p99 is the noise the
+// machine adds.
 void measurePages(int runs)
 {
     const std::unique_ptr<Window> main = buildMainWindow();
     showCentred(main.get());
     PageTimer pages;
-    std::printf("Menu selection to page shown (ms)   median       p99      target p99 16 ms\n");
-    for (QAction* action : pageActions(*main)) {
-        std::vector<double> samples;
-        for (int i = 0; i < runs; ++i)
-            samples.push_back(pages.open(action));
-        printRow(action->text(), statsOf(samples), "ms", 16.0);
+    const double target = QGuiApplication::platformName() == QLatin1String("offscreen") ? 8.0 : 16.0;
+    std::printf("Menu selection to page shown (ms)  Orvandel          plain Qt window      ratio of\n");
+    std::printf("  %s   median       p99    median p99 (noise)    medians  target: ratio 1.3, p99 %.0f ms\n",
+                padded({}, 22).constData(), target);
+    for (const auto& [action, page] : menuPages(*main)) {
+        QAction plain;
+        QObject::connect(&plain, &QAction::triggered, [page = page] { bench::openPlainWindowModal(page()); });
+        std::vector<double> orvandel, anchor;
+        for (int i = 0; i < runs; ++i) {
+            // Each goes first every other time, so neither always finds
+            // what the other left warm in the caches.
+            if (i % 2 == 0)
+                orvandel.push_back(pages.open(action));
+            anchor.push_back(pages.open(&plain));
+            if (i % 2 == 1)
+                orvandel.push_back(pages.open(action));
+        }
+        const Stats o = statsOf(orvandel);
+        const Stats a = statsOf(anchor);
+        const double ratio = o.median / a.median;
+        std::printf("  %s %7.3f %9.3f %9.3f %9.3f %10.2f     %s\n", padded(action->text(), 22).constData(),
+                    o.median, o.p99, a.median, a.p99, ratio, ratio <= 1.3 && o.p99 <= target ? "ok" : "MISSED");
     }
+}
+
+// Opens every page once and then `times` times more, Orvandel's or the plain
+// window, for a profiler to count what opening costs once the first opening
+// has loaded what it loads; each page's count is a part of its own.
+int openPages(int times, bool plain)
+{
+    const std::unique_ptr<Window> main = buildMainWindow();
+    showCentred(main.get());
+    PageTimer pages;
+    for (const auto& [action, page] : menuPages(*main)) {
+        QAction plainAction;
+        QObject::connect(&plainAction, &QAction::triggered, [page = page] { bench::openPlainWindowModal(page()); });
+        QAction* opens = plain ? &plainAction : action;
+        pages.setTogglesProfiler(false);
+        pages.open(opens);
+        pages.setTogglesProfiler(true);
+        for (int i = 0; i < times; ++i)
+            pages.open(opens);
+        ORVANDEL_PROFILER_PART(qPrintable(action->text()));
+    }
+    return 0;
 }
 
 // The longest text any output box shows: the statement the check costs most on.
@@ -438,6 +534,13 @@ int main(int argc, char* argv[])
         return probeMemory();
     if (mode == "--probe-notices")
         return probeNotices();
+    if (mode == "--pages") {
+        std::printf("Orvandel benchmark, platform %s\n", qPrintable(QGuiApplication::platformName()));
+        measurePages(argc > 2 ? std::atoi(argv[2]) : 200);
+        return 0;
+    }
+    if (mode == "--open-pages")
+        return openPages(argc > 2 ? std::atoi(argv[2]) : 20, argc > 3 && std::strcmp(argv[3], "plain") == 0);
     const bool quick = mode == "--quick";
 
     std::printf("Orvandel benchmark, platform %s\n", qPrintable(QGuiApplication::platformName()));

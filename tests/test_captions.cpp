@@ -1,7 +1,9 @@
 // Every caption of every window is whole inside its rectangle, inside its
-// window, not under another control and clear of every other caption, with each installed Chinese font, at the scale this
-// process runs at (ctest runs it at QT_SCALE_FACTOR 1, 1.5 and 2), as the
-// window opens and after each caption change its buttons and timer make.
+// window, not under another control and clear of every other caption, with
+// each installed Chinese font as it is and drawn wider (so that captions must
+// be fitted smaller), at the scale this process runs at (ctest runs it at
+// QT_SCALE_FACTOR 1, 1.5 and 2), as the window opens and after each caption
+// change its buttons and timer make; and no caption is drawn below 8 px.
 
 #include "app/page_menu.h"
 #include "app/splash_window.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QMap>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -195,6 +198,29 @@ QString windowNameOf(const WindowDesign& design)
     return design.title.section(" - ", -1);
 }
 
+// Draws every caption wider than the designs expect, as a wide font would:
+// `percent` letter spacing (100 as designed).
+void widenCaptions(int percent)
+{
+    QFont font = QApplication::font();
+    font.setLetterSpacing(QFont::PercentageSpacing, percent);
+    QApplication::setFont(font);
+}
+
+// The labels and buttons other than row titles whose caption is drawn
+// smaller than the 12 px they were designed with: name and pixels.
+QMap<QString, int> fittedSmaller(const Window& window)
+{
+    QMap<QString, int> smaller;
+    for (const QString& name : window.controlNames()) {
+        const auto* w = qobject_cast<const QWidget*>(window.control(name));
+        const bool captioned = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w);
+        if (captioned && !w->font().bold() && w->font().pixelSize() < 12)
+            smaller.insert(name, w->font().pixelSize());
+    }
+    return smaller;
+}
+
 } // namespace
 
 class CaptionTest : public QObject {
@@ -206,29 +232,42 @@ private slots:
         setClipboardWriter([](const QString&) {}); // output rows must not fill the desktop's clipboard
     }
 
+    // Each font as installed, and drawn a third wider (letter spacing), so
+    // that captions must be fitted smaller, also as they change.
     void everyCaptionShows_data()
     {
         QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("spacing");
         QTest::addColumn<PageFactory>("page");
         for (const QString& font : kFonts) {
             if (!QFontDatabase::hasFamily(font))
                 continue; // a font that is not installed is not checked
-            QTest::newRow(qPrintable(font + " main window")) << font << PageFactory(mainWindowDesign);
-            QTest::newRow(qPrintable(font + " splash")) << font << PageFactory(splashWindow);
+            QTest::newRow(qPrintable(font + " main window")) << font << 100 << PageFactory(mainWindowDesign);
+            QTest::newRow(qPrintable(font + " splash")) << font << 100 << PageFactory(splashWindow);
             for (const MenuEntry& entry : pageMenu())
-                QTest::newRow(qPrintable(font + " " + entry.path.join("/"))) << font << entry.page;
+                QTest::newRow(qPrintable(font + " " + entry.path.join("/"))) << font << 100 << entry.page;
+            // The statement pages, whose rows leave captions little room.
+            QTest::newRow(qPrintable(font + " wide main window")) << font << 133 << PageFactory(mainWindowDesign);
+            for (const MenuEntry& entry : pageMenu()) {
+                if (entry.path.first() == "切换")
+                    QTest::newRow(qPrintable(font + " wide " + entry.path.join("/"))) << font << 133 << entry.page;
+            }
         }
     }
     void everyCaptionShows()
     {
         QFETCH(QString, font);
+        QFETCH(int, spacing);
         QFETCH(PageFactory, page);
         applyAppearance(font);
+        widenCaptions(spacing);
         QCOMPARE(QApplication::font().family(), font);
         const WindowDesign design = page();
         MessageRecorder messages;
         auto window = openPage(design);
         const QString name = windowNameOf(design);
+        if (spacing != 100)
+            QVERIFY2(!fittedSmaller(*window).isEmpty(), "no caption had to be fitted smaller");
         QStringList faults = captionFaults(*window, name);
         // Captions the page itself changes: every button once with empty
         // boxes, then once more with every box filled.
@@ -257,6 +296,27 @@ private slots:
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+
+    // However wide the font, no caption is drawn below 8 px: one that does
+    // not fit even then stays at 8 px.
+    void noCaptionBelowEightPixels_data()
+    {
+        QTest::addColumn<PageFactory>("page");
+        QTest::newRow("main window") << PageFactory(mainWindowDesign);
+        for (const MenuEntry& entry : pageMenu())
+            QTest::newRow(qPrintable(entry.path.join("/"))) << entry.page;
+    }
+    void noCaptionBelowEightPixels()
+    {
+        QFETCH(PageFactory, page);
+        applyDefaultAppearance();
+        widenCaptions(400);
+        auto window = openPage(page());
+        const QMap<QString, int> smaller = fittedSmaller(*window);
+        QVERIFY2(!smaller.keys(8).isEmpty(), "no caption came down to 8 px");
+        for (auto control = smaller.cbegin(); control != smaller.cend(); ++control)
+            QVERIFY2(*control >= 8, qPrintable(QString("%1 at %2 px").arg(control.key()).arg(*control)));
     }
 
     // The one overlap the designs make on purpose: the infusion removal

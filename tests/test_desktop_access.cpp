@@ -83,7 +83,7 @@ QList<EditBox*> inputBoxes(const Window& window)
 // The statement row a control belongs to (rows may share a title).
 int rowOf(const QWidget* widget)
 {
-    return widget->property("statementRow").toInt();
+    return static_cast<const Window*>(widget->window())->statementRow(widget);
 }
 
 QAccessibleInterface* readerView(QObject* control)
@@ -251,7 +251,12 @@ QList<QWidget*> tabChain(Window& window)
 class DesktopAccessTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { applyDefaultAppearance(); }
+    void initTestCase()
+    {
+        applyDefaultAppearance();
+        // A screen reader listens, as AT-SPI would tell Qt on a desktop.
+        QAccessible::setActive(true);
+    }
 
     void everyInputBoxSaysWhatItHolds_data() { addEveryWindow(false); }
     void everyInputBoxSaysWhatItHolds()
@@ -323,6 +328,27 @@ private slots:
         QFETCH(QString, window);
         const std::unique_ptr<Window> page = openPage(designNamed(window));
         checkReaderSeesTheScreen(*page, "as opened");
+    }
+
+    // A screen reader that starts after a window opened, and after its
+    // captions changed (a mode switch retitles its row), is told every name
+    // and description the screen shows, and keeps up with the captions from
+    // then on.
+    void readerStartingLaterIsToldEverything_data() { addEveryWindow(true); }
+    void readerStartingLaterIsToldEverything()
+    {
+        QFETCH(QString, window);
+        QAccessible::setActive(false);
+        const std::unique_ptr<Window> page = openPage(designNamed(window));
+        MessageRecorder messages;
+        const QList<QAbstractButton*> buttons = page->findChildren<QAbstractButton*>();
+        for (QAbstractButton* button : buttons)
+            button->click();
+        QAccessible::setActive(true);
+        checkReaderSeesTheScreen(*page, "once the reader started");
+        for (QAbstractButton* button : buttons)
+            button->click();
+        checkReaderSeesTheScreen(*page, "after the buttons, pressed again");
     }
 
     // Every button of a page, pressed with every box empty and then with

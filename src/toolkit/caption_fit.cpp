@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace orvandel {
 
@@ -101,9 +103,37 @@ QRect insideHolders(const QWidget* control)
     return shown;
 }
 
+// The controls of a window's client area, each with its rectangle there:
+// whatever may cover a caption. Found once for all the captions of a window.
+struct Surroundings {
+    const QWidget* client = nullptr;
+    std::vector<std::pair<const QWidget*, QRect>> controls;
+};
+
+Surroundings surroundingsIn(const QWidget* client)
+{
+    Surroundings around{client, {}};
+    if (!client)
+        return around;
+    const QList<QWidget*> controls = client->findChildren<QWidget*>();
+    around.controls.reserve(controls.size());
+    for (const QWidget* control : controls)
+        around.controls.emplace_back(control, QRect(control->mapTo(client, QPoint(0, 0)), control->size()));
+    return around;
+}
+
+QRect shownPartAmong(const QWidget* control, const Surroundings& around);
+
+// QRect::intersects, inline: asked for every control about every caption.
+bool overlap(const QRect& a, const QRect& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right()
+        && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Puts a label above the controls over it: a sibling goes just under it, so
 // the order that assistive technology reads changes as little as it can.
-void bringAboveCovers(QLabel* label)
+void bringAboveCovers(QLabel* label, const Surroundings& around)
 {
     QWidget* holder = label->parentWidget();
     if (!holder)
@@ -114,7 +144,7 @@ void bringAboveCovers(QLabel* label)
             && sibling->geometry().intersects(label->geometry()))
             sibling->stackUnder(label);
     }
-    if (insideHolders(label) != shownPart(label))
+    if (insideHolders(label) != shownPartAmong(label, around))
         label->raise(); // what covers it lies in another holder
 }
 
@@ -129,14 +159,25 @@ QFont withPixels(QFont font, int pixels)
     return font;
 }
 
-int designedPixels(QWidget* control)
+// The size a control's caption was designed with: its font's, until a fit
+// first changes that and keeps the designed size aside. (A control with no
+// font of its own has never been fitted smaller.)
+int designedPixels(const QWidget* control)
 {
-    const QVariant stored = control->property(kDesignedPixels);
-    if (stored.isValid())
-        return stored.toInt();
-    const int pixels = control->font().pixelSize() > 0 ? control->font().pixelSize() : 12;
-    control->setProperty(kDesignedPixels, pixels);
-    return pixels;
+    if (control->testAttribute(Qt::WA_SetFont)) {
+        if (const QVariant stored = control->property(kDesignedPixels); stored.isValid())
+            return stored.toInt();
+    }
+    return control->font().pixelSize() > 0 ? control->font().pixelSize() : 12;
+}
+
+void setCaptionPixels(QWidget* control, int pixels)
+{
+    if (control->font().pixelSize() == pixels)
+        return;
+    if (!control->property(kDesignedPixels).isValid())
+        control->setProperty(kDesignedPixels, designedPixels(control));
+    control->setFont(withPixels(control->font(), pixels));
 }
 
 constexpr qreal kSlack = 0.01; // rounding in the font engine
@@ -145,6 +186,48 @@ bool holds(const QRectF& area, const QRectF& ink)
 {
     return ink.isNull() || area.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(ink);
 }
+
+// What a measurement depends on: the font (family, size, weight and the
+// like), the text, and for its ink or place the rectangle and the flags or
+// size. It draws on no screen or other paint device, so nothing else enters it.
+struct Measured {
+    QFont font;
+    QString text;
+    std::array<qreal, 4> box{};
+    int flags = 0;
+    bool operator==(const Measured& other) const
+    {
+        return text == other.text && box == other.box && flags == other.flags && font == other.font;
+    }
+};
+
+size_t qHash(const Measured& key, size_t seed)
+{
+    return qHashMulti(seed, key.font, key.text, key.box[0], key.box[1], key.box[2], key.box[3], key.flags);
+}
+
+// The designs never change, so every opening of a window measures the same
+// captions in the same fonts and rectangles again, and laying text out is
+// most of what fitting costs: each measurement is kept and reused. Another
+// font (another family, a bolder or smaller caption) is another key. The
+// store forgets everything when it is full, so it never grows without end.
+template <class Value> class Remembered {
+public:
+    template <class Measure> Value operator()(const Measured& key, Measure measure)
+    {
+        if (const auto found = values_.constFind(key); found != values_.cend())
+            return *found;
+        if (values_.size() >= kLimit)
+            values_.clear();
+        const Value value = measure();
+        values_.insert(key, value);
+        return value;
+    }
+
+private:
+    static constexpr qsizetype kLimit = 4096;
+    QHash<Measured, Value> values_;
+};
 
 struct Placement {
     int alignment = Qt::AlignLeft | Qt::AlignTop;
@@ -155,7 +238,7 @@ struct Placement {
 // move from its top-left corner: moved right or down by whole pixels (a
 // contents margin), or up by centring or bottom alignment; none when the
 // glyphs are larger than the area.
-std::optional<Placement> placeInside(const QFont& font, const QString& text, const QRect& area, int pixels)
+std::optional<Placement> findPlacement(const QFont& font, const QString& text, const QRect& area, int pixels)
 {
     const QFont sized = withPixels(font, pixels);
     const QRectF ink = captionInk(sized, text, area, Qt::AlignLeft | Qt::AlignTop);
@@ -176,6 +259,16 @@ std::optional<Placement> placeInside(const QFont& font, const QString& text, con
     return std::nullopt;
 }
 
+// The same, remembered: each opening asks it again of every caption.
+std::optional<Placement> placeInside(const QFont& font, const QString& text, const QRect& area, int pixels)
+{
+    static Remembered<std::optional<Placement>> placements;
+    const std::array<qreal, 4> box{qreal(area.x()), qreal(area.y()), qreal(area.width()), qreal(area.height())};
+    return placements({font, text, box, pixels}, [&] { return findPlacement(font, text, area, pixels); });
+}
+
+int lineAdvance(const QFont& font, const QString& text);
+
 // The text area PushButton draws a wrapping caption into.
 QRect buttonTextArea(const QPushButton* button)
 {
@@ -186,8 +279,7 @@ QRect buttonTextArea(const QPushButton* button)
 // as PushButton measures it.
 int buttonFlags(const QFont& font, const QPushButton* button)
 {
-    const bool oneLine = QFontMetrics(font).horizontalAdvance(button->text())
-        <= buttonTextArea(button).width();
+    const bool oneLine = lineAdvance(font, button->text()) <= buttonTextArea(button).width();
     return Qt::AlignCenter | (oneLine ? 0 : Qt::TextWrapAnywhere);
 }
 
@@ -215,7 +307,10 @@ public:
 
 } // namespace
 
-QRectF captionInk(const QFont& font, const QString& text, const QRectF& box, int flags)
+namespace {
+
+// Lays the caption out as captionInk() says, measuring every glyph.
+QRectF measureInk(const QFont& font, const QString& text, const QRectF& box, int flags)
 {
     QString laidOut = text;
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -261,20 +356,41 @@ QRectF captionInk(const QFont& font, const QString& text, const QRectF& box, int
     return ink;
 }
 
-QRect shownPart(const QWidget* control)
+// How wide a caption is on one line, as QFontMetrics measures it.
+int lineAdvance(const QFont& font, const QString& text)
+{
+    static Remembered<int> advances;
+    return advances({font, text}, [&] { return QFontMetrics(font).horizontalAdvance(text); });
+}
+
+} // namespace
+
+QRectF captionInk(const QFont& font, const QString& text, const QRectF& box, int flags)
+{
+    static Remembered<QRectF> inks;
+    const Measured key{font, text, {box.x(), box.y(), box.width(), box.height()}, flags};
+    return inks(key, [&] { return measureInk(font, text, box, flags); });
+}
+
+namespace {
+
+// Controls far from a caption cannot cover it: where they lie is looked at
+// first, and how they are stacked only for those over the caption's rectangle.
+QRect shownPartAmong(const QWidget* control, const Surroundings& around)
 {
     QRect shown = insideHolders(control);
-    const QWidget* client = clientAreaOf(control);
+    const QWidget* client = around.client;
     if (!client)
         return shown;
-    const QList<QWidget*> others = client->findChildren<QWidget*>();
-    for (const QWidget* other : others) {
+    const QPoint origin = control->mapTo(client, QPoint(0, 0));
+    QRect shownInClient = shown.translated(origin);
+    for (const auto& [other, inClient] : around.controls) {
+        if (!overlap(inClient, shownInClient))
+            continue;
+        const QPoint offset = inClient.topLeft() - origin;
+        QRect cover = inClient.translated(-origin);
         if (other == control || !isShownControl(other, client) || other->isAncestorOf(control)
             || control->isAncestorOf(other) || !stackedAbove(other, control))
-            continue;
-        const QPoint offset = other->mapTo(client, QPoint(0, 0)) - control->mapTo(client, QPoint(0, 0));
-        QRect cover = other->rect().translated(offset);
-        if (!cover.intersects(shown))
             continue;
         if (!hidesWhatIsUnder(other)) {
             // A caption above this one: only its glyphs are in the way.
@@ -284,13 +400,15 @@ QRect shownPart(const QWidget* control)
             cover = captionInk(label->font(), label->text(), label->contentsRect(),
                                int(label->alignment())).toAlignedRect().translated(offset);
         }
-        if (cover.intersects(shown))
+        if (cover.intersects(shown)) {
             shown = besideCover(shown, cover);
+            shownInClient = shown.translated(origin);
+        }
     }
     return shown;
 }
 
-void fitCaption(QLabel* label)
+void fitLabel(QLabel* label, const Surroundings& around)
 {
     if (!label->pixmap().isNull() || label->text().isEmpty())
         return; // nothing to fit until it has a caption
@@ -303,19 +421,19 @@ void fitCaption(QLabel* label)
         pixels = std::min(designed, kSmallestCaptionPixels);
         return std::optional<Placement>{};
     };
-    QRect shown = shownPart(label);
+    QRect shown = shownPartAmong(label, around);
     if (shown.isEmpty() && insideHolders(label) != shown) {
         // Nothing of it shows beside the control over it: draw over that.
-        bringAboveCovers(label);
-        shown = shownPart(label);
+        bringAboveCovers(label, around);
+        shown = shownPartAmong(label, around);
     }
     int pixels = designed;
     std::optional<Placement> placed = largestFit(shown, pixels);
     if (!placed && shown != insideHolders(label)) {
         // Too little shows beside what covers it even at the smallest size:
         // raised above that, the label has its whole rectangle.
-        bringAboveCovers(label);
-        shown = shownPart(label);
+        bringAboveCovers(label, around);
+        shown = shownPartAmong(label, around);
         placed = largestFit(shown, pixels);
     }
     const Placement placement = placed.value_or(Placement{Qt::AlignLeft | Qt::AlignTop, label->rect()});
@@ -324,24 +442,39 @@ void fitCaption(QLabel* label)
     label->setContentsMargins(contents.left(), contents.top(), rect.right() - contents.right(),
                               rect.bottom() - contents.bottom());
     label->setAlignment(Qt::Alignment(placement.alignment));
-    if (label->font().pixelSize() != pixels)
-        label->setFont(withPixels(label->font(), pixels));
+    setCaptionPixels(label, pixels);
 }
 
-void fitCaption(QPushButton* button)
+void fitButton(QPushButton* button, const Surroundings& around)
 {
     const int designed = designedPixels(button);
     const QRect area = buttonTextArea(button);
     // Inside the frame: the wrapped lines may use the text area's margins.
-    const QRect inside = button->rect().adjusted(2, 1, -2, -1) & shownPart(button);
+    const QRect inside = button->rect().adjusted(2, 1, -2, -1) & shownPartAmong(button, around);
     int pixels = designed;
     for (; pixels > kSmallestCaptionPixels; --pixels) {
         const QFont font = withPixels(button->font(), pixels);
         if (holds(inside, captionInk(font, button->text(), area, buttonFlags(font, button))))
             break;
     }
-    if (button->font().pixelSize() != pixels)
-        button->setFont(withPixels(button->font(), pixels));
+    setCaptionPixels(button, pixels);
+}
+
+} // namespace
+
+QRect shownPart(const QWidget* control)
+{
+    return shownPartAmong(control, surroundingsIn(clientAreaOf(control)));
+}
+
+void fitCaption(QLabel* label)
+{
+    fitLabel(label, surroundingsIn(clientAreaOf(label)));
+}
+
+void fitCaption(QPushButton* button)
+{
+    fitButton(button, surroundingsIn(clientAreaOf(button)));
 }
 
 void fitCaption(QGroupBox* group)
@@ -360,10 +493,12 @@ void fitCaptions(QWidget* client)
 {
     for (QGroupBox* group : client->findChildren<QGroupBox*>())
         fitCaption(group);
+    // Fitting moves no control: where each lies is found once for all.
+    const Surroundings around = surroundingsIn(client);
     for (QPushButton* button : client->findChildren<QPushButton*>())
-        fitCaption(button);
+        fitButton(button, around);
     for (QLabel* label : client->findChildren<QLabel*>())
-        fitCaption(label);
+        fitLabel(label, around);
 }
 
 void fitMenuBar(QMenuBar* bar)
@@ -376,8 +511,7 @@ void fitMenuBar(QMenuBar* bar)
         });
     };
     for (int pixels = designedPixels(bar); pixels >= kSmallestCaptionPixels; --pixels) {
-        if (bar->font().pixelSize() != pixels)
-            bar->setFont(withPixels(bar->font(), pixels));
+        setCaptionPixels(bar, pixels);
         if (allShown())
             return;
     }

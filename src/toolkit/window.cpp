@@ -6,6 +6,7 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/operations.h"
 #include "toolkit/push_button.h"
+#include "toolkit/reader_activation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,9 +126,9 @@ bool namedByCaption(const QWidget* widget)
 
 // Where "<row> <role>" goes: the description of a control named by its
 // caption, the name of any other.
-void setRowContext(QWidget* widget, const QString& row)
+void setRowContext(QWidget* widget, const QString& row, const QString& role)
 {
-    const QString context = row + QChar(u' ') + widget->property("readerRole").toString();
+    const QString context = row + QChar(u' ') + role;
     if (namedByCaption(widget))
         widget->setAccessibleDescription(context);
     else
@@ -236,7 +237,8 @@ void Window::addControl(const ControlDesign& design)
         break;
     case Kind::EditBox: {
         auto* box = new EditBox(design.mode, parent);
-        box->setText(design.text);
+        if (!design.text.isEmpty()) // a box starts empty, and setting its text costs a layout
+            box->setText(design.text);
         object = box;
         break;
     }
@@ -284,7 +286,6 @@ void Window::addControl(const ControlDesign& design)
 // in a row's input box does what the row's "输出语句" button does.
 void Window::wireRows(const WindowDesign& design)
 {
-    QString row = design.title;
     QList<EditBox*> boxes;
     QAbstractButton* output = nullptr;
     const auto closeRow = [&] {
@@ -304,13 +305,12 @@ void Window::wireRows(const WindowDesign& design)
     for (const ControlDesign& control : design.controls) {
         if (isRowTitle(control)) {
             closeRow();
-            row = control.text;
             ++rowNumber;
+            rowTitles_.append(controlAs<QLabel>(control.name));
         }
         auto* widget = qobject_cast<QWidget*>(this->control(control.name));
         if (!widget)
             continue;
-        widget->setProperty("statementRow", rowNumber); // for whoever drives the page
         // An output box is named as one even where it also takes typing.
         ControlDesign described = control;
         const bool outputBox = control.kind == Kind::EditBox
@@ -320,13 +320,11 @@ void Window::wireRows(const WindowDesign& design)
         const QString hint = design.hints.value(control.name);
         const QString role = roleOf(described, rowNumber > 0);
         if (namedByCaption(widget)) {
-            widget->setProperty("readerRole", hint.isEmpty() ? role : hint);
+            readerRoles_.push_back({widget, rowNumber, hint.isEmpty() ? role : hint});
         } else {
-            widget->setProperty("readerRole", role);
+            readerRoles_.push_back({widget, rowNumber, role});
             widget->setAccessibleDescription(descriptionOf(described, role, hint));
         }
-        widget->setProperty("rowTitle", isRowTitle(control));
-        setRowContext(widget, row);
         if (!hint.isEmpty() && control.kind != Kind::Label)
             widget->setToolTip(hint);
         auto* box = qobject_cast<EditBox*>(widget);
@@ -336,6 +334,27 @@ void Window::wireRows(const WindowDesign& design)
             output = qobject_cast<QAbstractButton*>(widget);
     }
     closeRow();
+    whenReadersListen(this, [this] { describeForReaders(); });
+}
+
+int Window::statementRow(const QWidget* control) const
+{
+    for (const ReaderRole& reader : readerRoles_) {
+        if (reader.control == control)
+            return reader.row;
+    }
+    return 0;
+}
+
+// Each control's row, by the title the row shows now (the window's title
+// before the first row), and its role.
+void Window::describeForReaders()
+{
+    describedForReaders_ = true;
+    for (const ReaderRole& reader : std::as_const(readerRoles_)) {
+        const QString row = reader.row == 0 ? windowTitle() : rowTitles_.at(reader.row - 1)->text();
+        setRowContext(reader.control, row, reader.role);
+    }
 }
 
 void Window::setCaption(QLabel& label, const QString& text)
@@ -344,17 +363,18 @@ void Window::setCaption(QLabel& label, const QString& text)
     label.setText(text); // Qt announces the new name
     announceBlankness(&label, wasBlank);
     presentAfresh(&label); // the splash countdown, which has the focus
-    if (label.property("rowTitle").toBool())
-        retitleRow(label.property("statementRow").toInt(), text);
+    // Until a screen reader listens, rows are described when one starts.
+    const qsizetype title = rowTitles_.indexOf(&label);
+    if (title >= 0 && describedForReaders_)
+        retitleRow(int(title) + 1, text);
 }
 
 // A row's new title reaches whatever names or describes the row's controls.
 void Window::retitleRow(int row, const QString& title)
 {
-    for (QObject* object : std::as_const(controls_)) {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (widget && widget->property("statementRow").toInt() == row)
-            setRowContext(widget, title);
+    for (const ReaderRole& reader : std::as_const(readerRoles_)) {
+        if (reader.row == row)
+            setRowContext(reader.control, title, reader.role);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMenuBar;
@@ -38,6 +39,10 @@ public:
     }
     QStringList controlNames() const { return order_; }
     QWidget* clientArea() const { return client_; }
+    // The statement row a control stands in: 1 for the first row title and
+    // what follows it, and so on; 0 before the first title. For whoever
+    // drives the page (a test, a tool).
+    int statementRow(const QWidget* control) const;
     QMenuBar* menuBar() const { return menuBar_; }
 
     // Changes a label's caption; a row title's new caption also reaches the
@@ -63,13 +68,24 @@ private:
     void addMenu(const std::vector<MenuEntry>& menu);
     void wireRows(const WindowDesign& design);
     QWidget* parentFor(const ControlDesign& design) const;
+    void describeForReaders();
     void retitleRow(int row, const QString& title);
+
+    // What a screen reader is told a control is, beside its row's title.
+    struct ReaderRole {
+        QWidget* control;
+        int row;
+        QString role;
+    };
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QHash<QString, QObject*> controls_;
     QStringList order_;
+    std::vector<ReaderRole> readerRoles_;
+    QList<QLabel*> rowTitles_; // row n's title at n - 1
+    bool describedForReaders_ = false;
     bool draggable_ = false;
     bool closesOnEscape_ = false;
     bool dragging_ = false;

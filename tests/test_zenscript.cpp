@@ -81,6 +81,7 @@ private slots:
     void checkCommandReportsSkippedStatements();
     void checkCommandStatusOverFiles();
     void listsTheFirstThousandWarnings();
+    void declaresNamesOfTheNewerParser();
     void packScriptsRaiseNoWarning();
 };
 
@@ -511,9 +512,10 @@ void ZenScriptTest::checkCommandReportsSkippedStatements_data()
         "});\n"
         "furnace.addRecipe(<minecraft:iron_ingot>, <minecraft:iron_ore>, 0.7);\n",
         "-: 可以加载\n", 0);
-    add("globals and statics of the newer parser", {"--engine", "fork"},
-        "global g = <a:b>;\nstatic s = <c:d>;\nmods.botania.Brew.addRecipe([g, s], \"speed\");\n",
-        "-: 可以加载\n", 0);
+    // The table is not the fork's API: for the fork only the syntax is checked.
+    add("the newer parser", {"--engine", "fork"}, "recipes.addShaped(<a:b>);\n", "-: 可以加载\n", 0);
+    add("the newer parser, line by line", {"--lines", "--engine", "fork"}, "recipes.addShaped(<a:b>);\n",
+        "OK\n", 0);
     add("a mod the table does not describe", {},
         "mods.othermod.Machine.addRecipe(<ore:x>, stone, 1);\nmods.botania.NoSuchClass.add(1);\n",
         "-: 可以加载\n", 0);
@@ -626,6 +628,21 @@ void ZenScriptTest::listsTheFirstThousandWarnings()
     QCOMPARE(report.warnings.back().line, 1000);
     QCOMPARE(report.warnings.back().column, 24);
     QVERIFY(checkScriptKinds(text, Engine::MineTweaker3, false).warnings.empty());
+}
+
+// global, static, zenClass and $expand declare names too, as far as the
+// library goes (the command checks kinds for MineTweaker 3.0.10 only).
+void ZenScriptTest::declaresNamesOfTheNewerParser()
+{
+    const QString text = "global g = <a:b>;\nstatic s = <c:d>;\nzenClass K { }\n"
+                         "$expand IItemStack$twice(e as IItemStack) as IItemStack {\n"
+                         "    mods.botania.Brew.addRecipe([e, this], \"speed\");\n    return this;\n}\n"
+                         "mods.botania.Brew.addRecipe([g, s, K, other], \"speed\");\n";
+    const ScriptReport report = checkScriptKinds(text, Engine::Fork);
+    QVERIFY(report.syntax.loads());
+    QCOMPARE(report.warnings.size(), std::size_t(1));
+    QCOMPARE(report.warnings.front().line, 8);
+    QCOMPARE(report.warnings.front().column, 39);
 }
 
 // The hand-written pack scripts of the repository's comparison tool use

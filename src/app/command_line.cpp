@@ -27,7 +27,9 @@ constexpr const char* kUsage =
     "                  ERROR <位置>: <说明> 或 WARNING <位置>: <说明>（与输出框的检查相同；\n"
     "                  一行有几个会被跳过的问题时，几个 WARNING 用制表符隔开）。\n"
     "  --engine mt3    按 MineTweaker 3.0.10（1.7.10 最后的正式版）的解析器检查（默认）。\n"
-    "  --engine fork   按较新的解析器（维护中的 1.7.10 分支和以后的版本）检查。\n"
+    "  --engine fork   按较新的解析器（维护中的 1.7.10 分支和以后的版本）检查；\n"
+    "                  只查语法（会被跳过的语句按 MineTweaker 3.0.10 和 ModTweaker 2 的方法表判断，\n"
+    "                  不适用于分支）。\n"
     "  --no-kinds      只查语法，不查会被跳过的语句。\n"
     "  --help          显示本说明。\n";
 
@@ -64,6 +66,11 @@ std::optional<CheckOptions> readCheckOptions(int argc, char* argv[])
     // Line by line reads standard input only.
     if (options.lines && !options.files.empty())
         return std::nullopt;
+    // The API table is that of MineTweaker 3.0.10 and ModTweaker 2; the
+    // fork's own API (and its ModTweaker) differs in ways it does not hold,
+    // and a warning it cannot back is worse than none.
+    if (options.engine == zenscript::Engine::Fork)
+        options.kinds = false;
     return options;
 }
 

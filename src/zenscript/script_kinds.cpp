@@ -38,10 +38,13 @@ ScriptNames::ScriptNames(std::span<const Token> tokens)
             && !token.isSymbol(u"$"))
             continue;
         if (isWord(token, u"val") || isWord(token, u"var") || isWord(token, u"global")
-            || isWord(token, u"static") || isWord(token, u"zenClass")
-            || isWord(token, u"frigginClass")) {
+            || isWord(token, u"static")) {
             if (isName(at(i + 1)))
                 declared_.insert(at(i + 1).text);
+        } else if (isWord(token, u"zenClass") || isWord(token, u"frigginClass")) {
+            if (isName(at(i + 1)))
+                declared_.insert(at(i + 1).text);
+            declared_.insert(u"this"); // what a class's members are called on
         } else if (token.isKeyword(u"function")) {
             if (isName(at(i + 1)))
                 declared_.insert(at(i + 1).text);
@@ -49,6 +52,8 @@ ScriptNames::ScriptNames(std::span<const Token> tokens)
         } else if (isWord(token, u"zenConstructor") || isWord(token, u"frigginConstructor")
                    || (token.isSymbol(u"$") && isWord(at(i + 1), u"expand"))) {
             declareParameters(tokens, i + 1);
+            if (token.isSymbol(u"$"))
+                declared_.insert(u"this"); // the value an expansion extends
         } else if (token.isKeyword(u"for")) {
             for (std::size_t k = i + 1; k < tokens.size() && !tokens[k].isKeyword(u"in")
                  && (isName(tokens[k]) || tokens[k].isSymbol(u","));

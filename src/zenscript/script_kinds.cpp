@@ -19,6 +19,15 @@ bool isWord(const Token& token, QStringView word)
         && token.text == word;
 }
 
+// A quick test before the word comparisons, which most tokens fail: the
+// declaring words and "$" begin with one of these letters.
+bool mayDeclare(const Token& token)
+{
+    if (token.kind != TokenKind::Keyword && token.kind != TokenKind::Identifier)
+        return token.isSymbol(u"$");
+    return QStringView(u"vgszfi").contains(token.text.front());
+}
+
 struct Found {
     qsizetype offset;
     QString message;
@@ -34,8 +43,7 @@ ScriptNames::ScriptNames(std::span<const Token> tokens)
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
-        if (token.kind != TokenKind::Keyword && token.kind != TokenKind::Identifier
-            && !token.isSymbol(u"$"))
+        if (!mayDeclare(token))
             continue;
         if (isWord(token, u"val") || isWord(token, u"var") || isWord(token, u"global")
             || isWord(token, u"static")) {
@@ -125,10 +133,11 @@ ScriptReport checkScriptKinds(QStringView text, Engine engine, bool kinds)
         report.syntax = checkScript(text, engine);
         return report;
     }
-    const ScriptNames names(tokenizeScript(text, engine));
+    const std::vector<Token> tokens = tokenizeScript(text, engine);
+    const ScriptNames names(tokens);
     const NameScope scope = names.scope();
     std::vector<Found> found;
-    report.syntax = checkScript(text, engine, [&](std::span<const Token> statement) {
+    report.syntax = checkScript(text, tokens, engine, [&](std::span<const Token> statement) {
         const QList<KindProblem> problems = checkCallKinds(statement, scope);
         if (problems.isEmpty())
             return;

@@ -467,6 +467,8 @@ void ZenScriptTest::checkCommandRefusesWhatItCannotRead()
     QVERIFY(usage.contains("orvandel --check scripts/recipes.zs"));
     QVERIFY(usage.contains("--lines"));
     QVERIFY(usage.contains("--engine fork"));
+    QVERIFY(usage.contains("--no-kinds"));
+    QVERIFY(usage.contains("可以加载，但游戏会跳过 N 条语句"));
 }
 
 // Whole scripts on standard input: what the command writes and its status.

@@ -630,6 +630,14 @@ void ZenScriptTest::listsTheFirstThousandWarnings()
     QCOMPARE(report.warnings.back().line, 1000);
     QCOMPARE(report.warnings.back().column, 24);
     QVERIFY(checkScriptKinds(text, Engine::MineTweaker3, false).warnings.empty());
+
+    const Run run = runCheck({}, text.toUtf8());
+    QCOMPARE(run.exitCode, 3);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1002);
+    QCOMPARE(lines.at(999), "-:1000:24: 警告：游戏会跳过这条语句：recipes.addShaped 要 2 或 3 个参数，这里有 1 个");
+    QCOMPARE(lines.at(1000), "-: 警告太多，只列出了前 1000 个");
+    QCOMPARE(lines.at(1001), "-: 可以加载，但游戏会跳过 1200 条语句");
 }
 
 // global, static, zenClass and $expand declare names too, as far as the

@@ -66,6 +66,8 @@ Verdict answer(const std::string& bytes, Engine engine, bool kinds, std::ostream
 {
     const QString line = decode(bytes);
     const CheckResult result = checkLine(line, engine);
+    const QList<KindProblem> problems = result.loads && kinds ? checkStatementKinds(line)
+                                                              : QList<KindProblem>{};
     Verdict verdict = Verdict::Loads;
     if (!result.loads) {
         const QString message = QStringLiteral("ERROR %1: %2（%3）")
@@ -73,8 +75,7 @@ Verdict answer(const std::string& bytes, Engine engine, bool kinds, std::ostream
                                     .arg(result.problem, result.parserWords);
         out << message.toStdString() << '\n';
         verdict = Verdict::DoesNotLoad;
-    } else if (const QList<KindProblem> problems = kinds ? checkStatementKinds(line) : QList<KindProblem>{};
-               !problems.isEmpty()) {
+    } else if (!problems.isEmpty()) {
         out << skipAnswer(line, problems).toStdString() << '\n';
         verdict = Verdict::SkipsStatements;
     } else {
@@ -197,14 +198,29 @@ QString warningLine(const Script& script, const KindWarning& warning, bool loads
         .arg(loads ? QString() : QStringLiteral("修好语法错误后，"), warning.message);
 }
 
+// A file's last line, and what it means for the exit status.
+Verdict writeVerdict(const Script& script, bool loads, qsizetype skippedStatements, std::ostream& out)
+{
+    Verdict verdict = Verdict::Loads;
+    if (!loads) {
+        out << script.name << ": 不能加载，游戏会跳过整个文件\n";
+        verdict = Verdict::DoesNotLoad;
+    } else if (skippedStatements > 0) {
+        out << script.name << ": 可以加载，但游戏会跳过 " << skippedStatements << " 条语句\n";
+        verdict = Verdict::SkipsStatements;
+    } else {
+        out << script.name << ": 可以加载\n";
+    }
+    out.flush();
+    return verdict;
+}
+
 Verdict checkOne(const Script& script, Engine engine, bool kinds, std::ostream& out)
 {
     const qsizetype bad = firstBadByte(script.bytes);
     if (bad >= 0) {
         reportBadBytes(script, bad, out);
-        out << script.name << ": 不能加载，游戏会跳过整个文件\n";
-        out.flush();
-        return Verdict::DoesNotLoad;
+        return writeVerdict(script, false, 0, out);
     }
     QString text = QString::fromUtf8(script.bytes);
     if (text.startsWith(QChar(0xFEFF)))
@@ -219,18 +235,7 @@ Verdict checkOne(const Script& script, Engine engine, bool kinds, std::ostream& 
         out << warningLine(script, warning, result.loads()).toStdString();
     if (report.moreWarnings)
         out << script.name << ": 警告太多，只列出了前 " << report.warnings.size() << " 个\n";
-    Verdict verdict = Verdict::Loads;
-    if (!result.loads()) {
-        out << script.name << ": 不能加载，游戏会跳过整个文件\n";
-        verdict = Verdict::DoesNotLoad;
-    } else if (report.skippedStatements > 0) {
-        out << script.name << ": 可以加载，但游戏会跳过 " << report.skippedStatements << " 条语句\n";
-        verdict = Verdict::SkipsStatements;
-    } else {
-        out << script.name << ": 可以加载\n";
-    }
-    out.flush();
-    return verdict;
+    return writeVerdict(script, result.loads(), report.skippedStatements, out);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "toolkit/window.h"
 #include "zenscript/checker.h"
 #include "zenscript/kind_check.h"
+#include "zenscript/script_kinds.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -424,24 +425,37 @@ QString tenThousandLineScript()
     return text;
 }
 
-// `orvandel --check` on a whole script, as large as big packs have them.
+// `orvandel --check` on a whole script, as large as big packs have them:
+// the syntax check alone (--no-kinds) and with the kind check of every
+// statement, which is what the command does by default.
 void measureScriptCheck(int runs)
 {
     const QString script = tenThousandLineScript();
-    std::vector<double> samples;
+    std::vector<double> syntaxSamples;
+    std::vector<double> kindSamples;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const zenscript::ScriptResult result = zenscript::checkScript(script, zenscript::Engine::MineTweaker3);
-        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (i == 0 && !result.loads())
-            std::printf("  (it would not load: %s)\n", qPrintable(result.problems.front().problem));
+        const zenscript::ScriptReport syntax
+            = zenscript::checkScriptKinds(script, zenscript::Engine::MineTweaker3, false);
+        syntaxSamples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        const zenscript::ScriptReport both = zenscript::checkScriptKinds(script, zenscript::Engine::MineTweaker3);
+        kindSamples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (i == 0 && !syntax.syntax.loads())
+            std::printf("  (it would not load: %s)\n", qPrintable(syntax.syntax.problems.front().problem));
+        if (i == 0 && !both.warnings.empty())
+            std::printf("  (it would skip a statement: %s)\n", qPrintable(both.warnings.front().message));
     }
-    const Stats s = statsOf(samples);
-    std::printf("Syntax check of a whole script (ms)          median       p99   target median 100 ms\n");
-    std::printf("  %-34s %9.2f %9.2f ms  %s\n",
-                qPrintable(QStringLiteral("%1 lines, %2 characters").arg(script.count(u'\n')).arg(script.size())),
-                s.median, s.p99, s.median <= 100 ? "ok" : "MISSED");
+    const QString size = QStringLiteral("%1 lines, %2 characters").arg(script.count(u'\n')).arg(script.size());
+    std::printf("Check of a whole script (ms)                 median       p99   target median 100 ms\n");
+    std::printf("  %s\n", qPrintable(size));
+    const Stats syntax = statsOf(syntaxSamples);
+    std::printf("  %-34s %9.2f %9.2f ms  %s\n", "syntax only (--no-kinds)", syntax.median, syntax.p99,
+                syntax.median <= 100 ? "ok" : "MISSED");
+    const Stats kinds = statsOf(kindSamples);
+    std::printf("  %-34s %9.2f %9.2f ms  %s\n", "syntax and kinds (--check)", kinds.median, kinds.p99,
+                kinds.median <= 100 ? "ok" : "MISSED");
 }
 
 QString measureClicks(int runs)

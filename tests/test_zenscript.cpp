@@ -5,7 +5,9 @@
 // tables; MineTweaker 3.0.10's from what it was measured to refuse.
 
 #include "zenscript/checker.h"
+#include "zenscript/script_kinds.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,6 +77,12 @@ private slots:
     void checkCommandReadsFiles();
     void checkCommandReadsStandardInput();
     void checkCommandRefusesWhatItCannotRead();
+    void checkCommandReportsSkippedStatements_data();
+    void checkCommandReportsSkippedStatements();
+    void checkCommandStatusOverFiles();
+    void listsTheFirstThousandWarnings();
+    void declaresNamesOfTheNewerParser();
+    void packScriptsRaiseNoWarning();
 };
 
 void ZenScriptTest::checksALine_data()
@@ -459,6 +467,209 @@ void ZenScriptTest::checkCommandRefusesWhatItCannotRead()
     QVERIFY(usage.contains("orvandel --check scripts/recipes.zs"));
     QVERIFY(usage.contains("--lines"));
     QVERIFY(usage.contains("--engine fork"));
+    QVERIFY(usage.contains("--no-kinds"));
+    QVERIFY(usage.contains("可以加载，但游戏会跳过 N 条语句"));
+}
+
+// Whole scripts on standard input: what the command writes and its status.
+void ZenScriptTest::checkCommandReportsSkippedStatements_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    const auto add = [](const char* name, const QStringList& arguments, const char* script,
+                        const char* output, int status) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(script) << QString::fromUtf8(output)
+                            << status;
+    };
+
+    // Calls the table says are right, written as packs write them; every
+    // value that is a variable, a loop variable or a parameter stays unjudged.
+    add("right calls in pack style", {},
+        "import mods.botania.Brew;\n"
+        "import mods.thermalexpansion.Furnace as TEFurnace;\n"
+        "import minetweaker.item.IItemStack;\n"
+        "\n"
+        "val ingot = <ore:ingotIron>;\n"
+        "var stick = <minecraft:stick>; // plain sticks\n"
+        "recipes.addShaped(<minecraft:iron_pickaxe>, [\n"
+        "    [ingot, ingot, ingot],\n"
+        "    [null, stick, null],\n"
+        "    [null, stick, null]]);\n"
+        "for ore in [<minecraft:iron_ore>, <minecraft:gold_ore>] {\n"
+        "    TEFurnace.addRecipe(1600, ore, <minecraft:iron_ingot>);\n"
+        "}\n"
+        "for i, item in [<a:b>] {\n"
+        "    mods.thaumcraft.Aspects.add(item, \"ordo \" ~ i);\n"
+        "}\n"
+        "function plate(output as IItemStack, input) {\n"
+        "    recipes.addShapeless(output, [input, input]);\n"
+        "}\n"
+        "plate(<IC2:itemPlates:4>, <ore:ingotIron>);\n"
+        "Brew.addRecipe([<minecraft:nether_wart>, <minecraft:sugar>], \"speed\");\n"
+        "recipes.addShaped(<minecraft:bucket>, [[ingot, null, ingot]], function(out, ins, cInfo) {\n"
+        "    mods.thaumcraft.Aspects.add(out, \"metallum 1\");\n"
+        "    return out;\n"
+        "});\n"
+        "furnace.addRecipe(<minecraft:iron_ingot>, <minecraft:iron_ore>, 0.7);\n",
+        "-: 可以加载\n", 0);
+    // The table is not the fork's API: for the fork only the syntax is checked.
+    add("the newer parser", {"--engine", "fork"}, "recipes.addShaped(<a:b>);\n", "-: 可以加载\n", 0);
+    add("the newer parser, line by line", {"--lines", "--engine", "fork"}, "recipes.addShaped(<a:b>);\n",
+        "OK\n", 0);
+    add("a mod the table does not describe", {},
+        "mods.othermod.Machine.addRecipe(<ore:x>, stone, 1);\nmods.botania.NoSuchClass.add(1);\n",
+        "-: 可以加载\n", 0);
+    add("a script's name hides the global", {},
+        "val furnace = <minecraft:furnace>;\nfurnace.addRecipe(1);\n", "-: 可以加载\n", 0);
+
+    add("unknown method", {},
+        "// Botania\nmods.botania.Brew.addRecipee([<a:b>],\n    \"speed\");\n",
+        "-:2:19: 警告：游戏会跳过这条语句：mods.botania.Brew 没有名为 addRecipee 的方法\n"
+        "-: 可以加载，但游戏会跳过 1 条语句\n", 3);
+    add("unknown method under an imported short name", {},
+        "import mods.botania.Brew;\nBrew.addRecipee([<a:b>], \"speed\");\n",
+        "-:2:6: 警告：游戏会跳过这条语句：mods.botania.Brew 没有名为 addRecipee 的方法\n"
+        "-: 可以加载，但游戏会跳过 1 条语句\n", 3);
+    add("too few arguments", {}, "recipes.addShaped(<a:b>);\n",
+        "-:1:24: 警告：游戏会跳过这条语句：recipes.addShaped 要 2 或 3 个参数，这里有 1 个\n"
+        "-: 可以加载，但游戏会跳过 1 条语句\n", 3);
+    // Two problems of one statement count as one statement skipped.
+    add("arguments in the wrong order, and ore for an item", {},
+        "mods.thermalexpansion.Furnace.addRecipe(<a:b>, 1600,\n    <c:d>);\n"
+        "recipes.remove(<a:b>);\n"
+        "mods.thermalexpansion.Furnace.addRecipe(1600, <ore:ingotIron>, <c:d>);\n",
+        "-:1:41: 警告：游戏会跳过这条语句：第 1 个参数应是整数，如 100；物品 <…> 在这里不被接受\n"
+        "-:1:48: 警告：游戏会跳过这条语句：第 2 个参数应是单个物品，如 <minecraft:iron_ingot>；数字在这里不被接受\n"
+        "-:4:47: 警告：游戏会跳过这条语句：第 2 个参数应是单个物品，如 <minecraft:iron_ingot>；矿物词典 <ore:…> 在这里不被接受\n"
+        "-: 可以加载，但游戏会跳过 2 条语句\n", 3);
+    add("ore for an item under an import alias", {},
+        "import mods.thermalexpansion.Furnace as TEFurnace;\nTEFurnace.addRecipe(1600, <ore:ingotIron>, <c:d>);\n",
+        "-:2:27: 警告：游戏会跳过这条语句：第 2 个参数应是单个物品，如 <minecraft:iron_ingot>；矿物词典 <ore:…> 在这里不被接受\n"
+        "-: 可以加载，但游戏会跳过 1 条语句\n", 3);
+    add("a bare word in a list, a variable beside it", {},
+        "val x = <a:b>;\nmods.botania.Brew.addRecipe([x, stone], \"speed\");\n",
+        "-:2:33: 警告：游戏会跳过这条语句：第 1 个参数中的一项应是物品、矿物词典或液体，如 <minecraft:iron_ingot>、<ore:ingotIron>；"
+        "游戏找不到名字 stone（物品要写成 <modid:name>，文字要加引号）\n"
+        "-: 可以加载，但游戏会跳过 1 条语句\n", 3);
+    // The lambda's statement ends first but starts later: source order.
+    add("a lambda's statement and the call around it", {},
+        "recipes.addShaped(<a:b>, [[<c:d>, 1]], function(out, ins, cInfo) {\n"
+        "    mods.botania.Brew.addRecipee([out], \"s\");\n"
+        "    return out;\n"
+        "});\n",
+        "-:1:35: 警告：游戏会跳过这条语句：第 2 个参数中的一项应是物品、矿物词典或液体，如 <minecraft:iron_ingot>、<ore:ingotIron>；数字在这里不被接受\n"
+        "-:2:23: 警告：游戏会跳过这条语句：mods.botania.Brew 没有名为 addRecipee 的方法\n"
+        "-: 可以加载，但游戏会跳过 2 条语句\n", 3);
+    // The game drops the whole file; the warnings say what it would still
+    // skip once the syntax is mended.
+    add("a file that does not load", {}, "recipes.addShaped(<a:b>);\nval x = [1,, 2];\n",
+        "-:2:12: 错误：这里不能是 ','（Invalid expression, last token: ,）\n"
+        "-:1:24: 警告：修好语法错误后，游戏会跳过这条语句：recipes.addShaped 要 2 或 3 个参数，这里有 1 个\n"
+        "-: 不能加载，游戏会跳过整个文件\n", 1);
+    add("--no-kinds", {"--no-kinds"}, "recipes.addShaped(<a:b>);\n", "-: 可以加载\n", 0);
+
+    const char* lines = "recipes.addShaped(<a:b>);\nrecipes.remove(<a:b>);\n"
+                        "mods.thermalexpansion.Furnace.addRecipe(<a:b>, 1600, <c:d>);\n";
+    add("line by line", {"--lines"}, lines,
+        "WARNING 24: 游戏会跳过这条语句：recipes.addShaped 要 2 或 3 个参数，这里有 1 个\n"
+        "OK\n"
+        "WARNING 41: 游戏会跳过这条语句：第 1 个参数应是整数，如 100；物品 <…> 在这里不被接受"
+        "\tWARNING 48: 游戏会跳过这条语句：第 2 个参数应是单个物品，如 <minecraft:iron_ingot>；数字在这里不被接受\n", 3);
+    add("line by line, a line that does not load", {"--lines"},
+        "recipes.addShaped(<a:b>);\nrecipes.remove(<a:b>;\n",
+        "WARNING 24: 游戏会跳过这条语句：recipes.addShaped 要 2 或 3 个参数，这里有 1 个\n"
+        "ERROR 21: 缺少 ')'（) expected）\n", 1);
+    add("line by line, --no-kinds", {"--lines", "--no-kinds"}, lines, "OK\nOK\nOK\n", 0);
+}
+
+void ZenScriptTest::checkCommandReportsSkippedStatements()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, script);
+    const Run run = runCheck(arguments, script.toUtf8());
+    QTEST(run.out, "output");
+    QTEST(run.exitCode, "status");
+    QCOMPARE(run.err, QByteArray());
+}
+
+// Not loading outweighs skipping, whichever file comes last.
+void ZenScriptTest::checkCommandStatusOverFiles()
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        return written ? file.fileName() : QString();
+    };
+    const QString good = write("good.zs", "recipes.remove(<a:b>);\n");
+    const QString skips = write("skips.zs", "recipes.remove(<a:b>);\nrecipes.addShaped(<a:b>);\n");
+    const QString broken = write("broken.zs", "recipes.remove(<a:b>;\n");
+    QVERIFY(!good.isEmpty() && !skips.isEmpty() && !broken.isEmpty());
+
+    Run run = runCheck({skips, good});
+    QCOMPARE(run.out, skips + ":2:24: 警告：游戏会跳过这条语句：recipes.addShaped 要 2 或 3 个参数，这里有 1 个\n"
+                 + skips + ": 可以加载，但游戏会跳过 1 条语句\n" + good + ": 可以加载\n");
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(runCheck({broken, skips}).exitCode, 1);
+    QCOMPARE(runCheck({skips, broken}).exitCode, 1);
+    QCOMPARE(runCheck({"--no-kinds", skips, good}).exitCode, 0);
+}
+
+// Every statement is counted; the list stops, in source order, at its limit.
+void ZenScriptTest::listsTheFirstThousandWarnings()
+{
+    const QString text = QStringLiteral("recipes.addShaped(<a:b>);\n").repeated(1200);
+    const ScriptReport report = checkScriptKinds(text, Engine::MineTweaker3);
+    QVERIFY(report.syntax.loads());
+    QCOMPARE(report.skippedStatements, 1200);
+    QVERIFY(report.moreWarnings);
+    QCOMPARE(report.warnings.size(), std::size_t(1000));
+    QCOMPARE(report.warnings.front().line, 1);
+    QCOMPARE(report.warnings.back().line, 1000);
+    QCOMPARE(report.warnings.back().column, 24);
+    QVERIFY(checkScriptKinds(text, Engine::MineTweaker3, false).warnings.empty());
+
+    const Run run = runCheck({}, text.toUtf8());
+    QCOMPARE(run.exitCode, 3);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1002);
+    QCOMPARE(lines.at(999), "-:1000:24: 警告：游戏会跳过这条语句：recipes.addShaped 要 2 或 3 个参数，这里有 1 个");
+    QCOMPARE(lines.at(1000), "-: 警告太多，只列出了前 1000 个");
+    QCOMPARE(lines.at(1001), "-: 可以加载，但游戏会跳过 1200 条语句");
+}
+
+// global, static, zenClass and $expand declare names too, as far as the
+// library goes (the command checks kinds for MineTweaker 3.0.10 only).
+void ZenScriptTest::declaresNamesOfTheNewerParser()
+{
+    const QString text = "global g = <a:b>;\nstatic s = <c:d>;\nzenClass K { }\n"
+                         "$expand IItemStack$twice(e as IItemStack) as IItemStack {\n"
+                         "    mods.botania.Brew.addRecipe([e, this], \"speed\");\n    return this;\n}\n"
+                         "mods.botania.Brew.addRecipe([g, s, K, other], \"speed\");\n";
+    const ScriptReport report = checkScriptKinds(text, Engine::Fork);
+    QVERIFY(report.syntax.loads());
+    QCOMPARE(report.warnings.size(), std::size_t(1));
+    QCOMPARE(report.warnings.front().line, 8);
+    QCOMPARE(report.warnings.front().column, 39);
+}
+
+// The hand-written pack scripts of the repository's comparison tool use
+// every construct and only calls the table takes: none gets a warning.
+void ZenScriptTest::packScriptsRaiseNoWarning()
+{
+    const QDir scripts(QStringLiteral(ORVANDEL_SOURCE_DIR "/tools/zscheck-compare/scripts"));
+    const QStringList names = scripts.entryList({"*.zs"}, QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 5);
+    for (const QString& name : names) {
+        QFile file(scripts.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ScriptReport report = checkScriptKinds(QString::fromUtf8(file.readAll()), Engine::Fork);
+        QVERIFY2(report.syntax.loads(), qPrintable(name));
+        for (const KindWarning& warning : report.warnings)
+            QFAIL(qPrintable(QStringLiteral("%1:%2:%3: %4").arg(name).arg(warning.line).arg(warning.column).arg(warning.message)));
+    }
 }
 
 QTEST_GUILESS_MAIN(ZenScriptTest)

@@ -100,11 +100,6 @@ QString shownName(const QLineEdit& box)
     return hint.first(cut).trimmed();
 }
 
-QString argumentName(int argument)
-{
-    return argument < 0 ? QString() : QStringLiteral("第 %1 个参数").arg(argument + 1);
-}
-
 // The input boxes whose text the problem's stretch of the statement covers.
 QList<QLineEdit*> boxesBehind(const Window& window, const QString& outputBox,
                               const std::vector<StatementSource>& sources,
@@ -160,7 +155,7 @@ void markStatementProblems(Window& window, const QString& outputBox,
     for (const zenscript::KindProblem& problem : problems) {
         const QList<QLineEdit*> from = boxesBehind(window, outputBox, sources, problem);
         const QString subject = from.size() == 1 ? shownName(*from.first())
-                                                 : argumentName(problem.argument);
+                                                 : zenscript::argumentSubject(problem);
         const QString reason = zenscript::describeSkip(problem, subject);
         reasons << reason;
         for (QLineEdit* input : from)

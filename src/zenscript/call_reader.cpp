@@ -78,15 +78,44 @@ bool isNumber(ValueKind kind)
     return kind == ValueKind::Integer || kind == ValueKind::Decimal;
 }
 
-// Binary operators, loosest first; each level binds tighter than the one before.
-const std::vector<std::vector<QStringView>>& binaryLevels()
+// Binary operators, loosest first; each level binds tighter than the one
+// before: || && | ^ & (== != < <= > >= in has) (+ - ~) (* / %).
+constexpr int kBinaryLevels = 8;
+
+// The level of the binary operator `token` is, or -1. Read from its
+// characters, as it is asked for at every level of every operand.
+int binaryLevel(const Token& token)
 {
-    static const std::vector<std::vector<QStringView>> levels{
-        {u"||"}, {u"&&"}, {u"|"}, {u"^"}, {u"&"},
-        {u"==", u"!=", u"<", u"<=", u">", u">=", u"in", u"has"},
-        {u"+", u"-", u"~"}, {u"*", u"/", u"%"},
-    };
-    return levels;
+    if (token.kind == TokenKind::Keyword)
+        return token.text == u"in" || token.text == u"has" ? 5 : -1;
+    if (token.kind != TokenKind::Symbol || token.text.isEmpty() || token.text.size() > 2)
+        return -1;
+    const char16_t first = token.text[0].unicode();
+    const char16_t second = token.text.size() == 2 ? token.text[1].unicode() : u'\0';
+    switch (first) {
+    case u'|':
+        return second == u'|' ? 0 : second == u'\0' ? 2 : -1;
+    case u'&':
+        return second == u'&' ? 1 : second == u'\0' ? 4 : -1;
+    case u'^':
+        return second == u'\0' ? 3 : -1;
+    case u'=':
+    case u'!':
+        return second == u'=' ? 5 : -1;
+    case u'<':
+    case u'>':
+        return second == u'\0' || second == u'=' ? 5 : -1;
+    case u'+':
+    case u'-':
+    case u'~':
+        return second == u'\0' ? 6 : -1;
+    case u'*':
+    case u'/':
+    case u'%':
+        return second == u'\0' ? 7 : -1;
+    default:
+        return -1;
+    }
 }
 
 struct GiveUp {}; // the tokens are no call this reader can follow
@@ -194,24 +223,12 @@ private:
         return value;
     }
 
-    bool atLevel(std::size_t level) const
+    Value binary(int level, int depth)
     {
-        const Token& token = peek();
-        if (token.kind != TokenKind::Symbol && token.kind != TokenKind::Keyword)
-            return false;
-        for (QStringView op : binaryLevels()[level]) {
-            if (token.text == op)
-                return true;
-        }
-        return false;
-    }
-
-    Value binary(std::size_t level, int depth)
-    {
-        if (level == binaryLevels().size())
+        if (level == kBinaryLevels)
             return unary(depth);
         Value left = binary(level + 1, depth);
-        while (atLevel(level)) {
+        while (binaryLevel(peek()) == level) {
             const QStringView op = next().text;
             const Value right = binary(level + 1, depth + 1);
             left = combine(op, std::move(left), right);

@@ -1,10 +1,13 @@
 #include "zenscript/check_stream.h"
 
 #include "zenscript/checker.h"
+#include "zenscript/kind_check.h"
+#include "zenscript/script_kinds.h"
 
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <istream>
 #include <iterator>
 #include <optional>
@@ -24,19 +27,62 @@ QString decode(const std::string& bytes)
     return line;
 }
 
-bool answer(const std::string& bytes, Engine engine, std::ostream& out)
+// What `--lines` and `--check` answer for one line or file, worst last.
+enum class Verdict { Loads, SkipsStatements, DoesNotLoad };
+
+Verdict worse(Verdict a, Verdict b)
 {
-    const CheckResult result = checkLine(decode(bytes), engine);
-    if (result.loads) {
-        out << "OK\n";
-    } else {
+    return std::max(a, b);
+}
+
+int exitStatus(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Loads:
+        return 0;
+    case Verdict::DoesNotLoad:
+        return 1;
+    case Verdict::SkipsStatements:
+        return 3;
+    }
+    return 1;
+}
+
+// "WARNING <position>: <message>" per problem, tab-separated on one line:
+// one answer per line, as the output box shows them.
+QString skipAnswer(QStringView line, const QList<KindProblem>& problems)
+{
+    QStringList answers;
+    LineCounter characters(line);
+    for (const KindProblem& problem : problems) {
+        answers << QStringLiteral("WARNING %1: %2")
+                       .arg(characters.placeOf(problem.begin).column)
+                       .arg(describeSkip(problem, argumentSubject(problem)));
+    }
+    return answers.join(u'\t');
+}
+
+Verdict answer(const std::string& bytes, Engine engine, bool kinds, std::ostream& out)
+{
+    const QString line = decode(bytes);
+    const CheckResult result = checkLine(line, engine);
+    const QList<KindProblem> problems = result.loads && kinds ? checkStatementKinds(line)
+                                                              : QList<KindProblem>{};
+    Verdict verdict = Verdict::Loads;
+    if (!result.loads) {
         const QString message = QStringLiteral("ERROR %1: %2（%3）")
                                     .arg(result.position)
                                     .arg(result.problem, result.parserWords);
         out << message.toStdString() << '\n';
+        verdict = Verdict::DoesNotLoad;
+    } else if (!problems.isEmpty()) {
+        out << skipAnswer(line, problems).toStdString() << '\n';
+        verdict = Verdict::SkipsStatements;
+    } else {
+        out << "OK\n";
     }
     out.flush(); // someone typing at a terminal sees each answer at once
-    return result.loads;
+    return verdict;
 }
 
 struct Script {
@@ -141,33 +187,62 @@ QString problemLine(const Script& script, const ScriptProblem& problem, bool fir
     return line + u'\n';
 }
 
-bool checkOne(const Script& script, Engine engine, std::ostream& out)
+QString warningLine(const Script& script, const KindWarning& warning, bool loads)
+{
+    // In a file that does not load the game skips everything; these
+    // statements are what it would still skip once the syntax is mended.
+    return QStringLiteral("%1:%2:%3: 警告：%4%5\n")
+        .arg(QString::fromStdString(script.name))
+        .arg(warning.line)
+        .arg(warning.column)
+        .arg(loads ? QString() : QStringLiteral("修好语法错误后，"), warning.message);
+}
+
+// A file's last line, and what it means for the exit status.
+Verdict writeVerdict(const Script& script, bool loads, qsizetype skippedStatements, std::ostream& out)
+{
+    Verdict verdict = Verdict::Loads;
+    if (!loads) {
+        out << script.name << ": 不能加载，游戏会跳过整个文件\n";
+        verdict = Verdict::DoesNotLoad;
+    } else if (skippedStatements > 0) {
+        out << script.name << ": 可以加载，但游戏会跳过 " << skippedStatements << " 条语句\n";
+        verdict = Verdict::SkipsStatements;
+    } else {
+        out << script.name << ": 可以加载\n";
+    }
+    out.flush();
+    return verdict;
+}
+
+Verdict checkOne(const Script& script, Engine engine, bool kinds, std::ostream& out)
 {
     const qsizetype bad = firstBadByte(script.bytes);
-    bool loads = false;
     if (bad >= 0) {
         reportBadBytes(script, bad, out);
-    } else {
-        QString text = QString::fromUtf8(script.bytes);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        const ScriptResult result = checkScript(text, engine);
-        for (std::size_t i = 0; i < result.problems.size(); ++i)
-            out << problemLine(script, result.problems[i], i == 0).toStdString();
-        if (result.moreProblems)
-            out << script.name << ": 错误太多，只列出了前 " << result.problems.size() << " 个\n";
-        loads = result.loads();
+        return writeVerdict(script, false, 0, out);
     }
-    out << script.name << (loads ? ": 可以加载\n" : ": 不能加载，游戏会跳过整个文件\n");
-    out.flush();
-    return loads;
+    QString text = QString::fromUtf8(script.bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const ScriptReport report = checkScriptKinds(text, engine, kinds);
+    const ScriptResult& result = report.syntax;
+    for (std::size_t i = 0; i < result.problems.size(); ++i)
+        out << problemLine(script, result.problems[i], i == 0).toStdString();
+    if (result.moreProblems)
+        out << script.name << ": 错误太多，只列出了前 " << result.problems.size() << " 个\n";
+    for (const KindWarning& warning : report.warnings)
+        out << warningLine(script, warning, result.loads()).toStdString();
+    if (report.moreWarnings)
+        out << script.name << ": 警告太多，只列出了前 " << report.warnings.size() << " 个\n";
+    return writeVerdict(script, result.loads(), report.skippedStatements, out);
 }
 
 } // namespace
 
-int checkLines(std::istream& in, std::ostream& out, Engine engine)
+int checkLines(std::istream& in, std::ostream& out, Engine engine, bool kinds)
 {
-    bool allLoad = true;
+    Verdict verdict = Verdict::Loads;
     std::string chunk;
     while (std::getline(in, chunk)) {
         if (!chunk.empty() && chunk.back() == '\r')
@@ -176,15 +251,15 @@ int checkLines(std::istream& in, std::ostream& out, Engine engine)
         std::size_t start = 0;
         for (std::size_t cr = chunk.find('\r'); cr != std::string::npos;
              cr = chunk.find('\r', start)) {
-            allLoad = answer(chunk.substr(start, cr - start), engine, out) && allLoad;
+            verdict = worse(verdict, answer(chunk.substr(start, cr - start), engine, kinds, out));
             start = cr + 1;
         }
-        allLoad = answer(chunk.substr(start), engine, out) && allLoad;
+        verdict = worse(verdict, answer(chunk.substr(start), engine, kinds, out));
     }
-    return allLoad ? 0 : 1;
+    return exitStatus(verdict);
 }
 
-int checkFiles(const std::vector<std::string>& names, Engine engine, std::istream& in,
+int checkFiles(const std::vector<std::string>& names, Engine engine, bool kinds, std::istream& in,
                std::ostream& out, std::ostream& err)
 {
     // Every file is read before anything is written: a file that cannot be
@@ -203,10 +278,10 @@ int checkFiles(const std::vector<std::string>& names, Engine engine, std::istrea
     }
     if (!readable)
         return 2;
-    bool allLoad = true;
+    Verdict verdict = Verdict::Loads;
     for (const Script& script : scripts)
-        allLoad = checkOne(script, engine, out) && allLoad;
-    return allLoad ? 0 : 1;
+        verdict = worse(verdict, checkOne(script, engine, kinds, out));
+    return exitStatus(verdict);
 }
 
 } // namespace orvandel::zenscript

@@ -11,15 +11,19 @@
 namespace orvandel::zenscript {
 
 // Reads UTF-8 lines from `in` (ended by "\n", "\r\n" or "\r") and writes one
-// answer per line to `out`: "OK" or "ERROR <position>: <message>". Returns 0
-// when every line loads, 1 otherwise.
-int checkLines(std::istream& in, std::ostream& out, Engine engine);
+// answer per line to `out`: "OK", "ERROR <position>: <message>" or, with
+// `kinds`, for a line that loads but that the game would skip, one
+// "WARNING <position>: <message>" per problem, tab-separated. Returns 1 when
+// a line does not load, else 3 when one would be skipped, else 0.
+int checkLines(std::istream& in, std::ostream& out, Engine engine, bool kinds);
 
 // Reads each named file ("-": standard input) as one script and writes its
-// problems as "FILE:LINE:COLUMN: 错误：…", then a verdict line. Returns 0 when
-// every file loads and 1 otherwise; 2, with only a message on `err`, when a
-// file cannot be read.
-int checkFiles(const std::vector<std::string>& names, Engine engine, std::istream& in,
+// syntax problems as "FILE:LINE:COLUMN: 错误：…", then, with `kinds`, the
+// problems of statements the game would skip as "FILE:LINE:COLUMN: 警告：…",
+// then a verdict line. Returns 1 when a file does not load, else 3 when
+// statements would be skipped, else 0; 2, with only a message on `err`, when
+// a file cannot be read.
+int checkFiles(const std::vector<std::string>& names, Engine engine, bool kinds, std::istream& in,
                std::ostream& out, std::ostream& err);
 
 } // namespace orvandel::zenscript

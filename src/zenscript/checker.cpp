@@ -1038,7 +1038,12 @@ QString describe(const CheckResult& result)
 
 ScriptResult checkScript(QStringView text, Engine engine, const StatementReader& onStatement)
 {
-    const std::vector<Token> tokens = tokenizeScript(text, engine);
+    return checkScript(text, tokenizeScript(text, engine), engine, onStatement);
+}
+
+ScriptResult checkScript(QStringView text, const std::vector<Token>& tokens, Engine engine,
+                         const StatementReader& onStatement)
+{
     Parser parser(text, tokens, engine, true, onStatement);
     ScriptResult result;
     try {

@@ -55,6 +55,10 @@ using StatementReader = std::function<void(std::span<const Token>)>;
 
 // Reads `text` as one script file (without a byte-order mark).
 ScriptResult checkScript(QStringView text, Engine engine, const StatementReader& onStatement = {});
+// The same for the text's tokens as tokenizeScript(text, engine) gives them,
+// for a caller that reads them too.
+ScriptResult checkScript(QStringView text, const std::vector<Token>& tokens, Engine engine,
+                         const StatementReader& onStatement = {});
 
 // Turns offsets (Token::offset) into lines and columns as an editor counts
 // them. It moves forward through the text, so offsets taken in increasing

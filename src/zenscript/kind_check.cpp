@@ -12,23 +12,24 @@ struct Misfit {
     const Value* value;
     ParamType type;
     int argument;
+    bool entry;
 };
 
 // The entries of a list are judged one by one against the element type (the
 // engine converts an array literal element by element).
-void collectMisfits(const Value& value, const ParamType& type, int argument,
+void collectMisfits(const Value& value, const ParamType& type, int argument, bool entry,
                     std::vector<Misfit>& out)
 {
     if (value.kind == ValueKind::Array && type.arrayDepth > 0) {
         ParamType element = type;
         --element.arrayDepth;
         element.optional = false;
-        for (const Value& entry : value.elements)
-            collectMisfits(entry, element, argument, out);
+        for (const Value& inner : value.elements)
+            collectMisfits(inner, element, argument, true, out);
         return;
     }
     if (!fitsParam(value, type))
-        out.push_back({&value, type, argument});
+        out.push_back({&value, type, argument, entry});
 }
 
 bool takesCount(const Overload& overload, qsizetype count)
@@ -40,7 +41,7 @@ std::vector<Misfit> misfitsOf(const Overload& overload, const std::vector<Value>
 {
     std::vector<Misfit> misfits;
     for (std::size_t i = 0; i < arguments.size(); ++i)
-        collectMisfits(arguments[i], overload.params[i], int(i), misfits);
+        collectMisfits(arguments[i], overload.params[i], int(i), false, misfits);
     return misfits;
 }
 
@@ -109,6 +110,7 @@ KindProblem wrongKind(const Misfit& misfit)
     problem.begin = misfit.value->coreBegin;
     problem.end = misfit.value->coreEnd;
     problem.argument = misfit.argument;
+    problem.entry = misfit.entry;
     problem.wanted = describeWanted(misfit.type);
     problem.refused = describeRefused(*misfit.value);
     problem.message = QStringLiteral("应是%1；%2").arg(problem.wanted, problem.refused);
@@ -121,6 +123,9 @@ QList<KindProblem> checkCallKinds(std::span<const Token> tokens, const NameScope
 {
     const std::optional<CallReading> call = readCall(tokens, scope);
     if (!call)
+        return {};
+    // A script's own name hides a global of that name (`val furnace = …;`).
+    if (scope.declares && scope.declares(call->target.first()))
         return {};
     const QString owner = ownerOf(*call, scope);
     if (!knowsClass(owner))
@@ -177,6 +182,14 @@ QString describeSkip(const KindProblem& problem, const QString& subject)
     if (problem.kind != KindProblem::Kind::WrongKind)
         return head + problem.message;
     return head + subject + problem.message;
+}
+
+QString argumentSubject(const KindProblem& problem)
+{
+    if (problem.argument < 0)
+        return {};
+    const QString argument = QStringLiteral("第 %1 个参数").arg(problem.argument + 1);
+    return problem.entry ? argument + QStringLiteral("中的一项") : argument;
 }
 
 } // namespace orvandel::zenscript

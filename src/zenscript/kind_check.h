@@ -32,6 +32,7 @@ struct KindProblem {
     qsizetype begin = 0;
     qsizetype end = 0;
     int argument = -1;  // WrongKind: which argument, from 0
+    bool entry = false; // WrongKind: an entry of that argument's list, not the whole argument
     QString wanted;     // WrongKind: what the parameter takes
     QString refused;    // WrongKind: why this value is not taken
     QString message;    // the whole explanation, in Chinese, without a place
@@ -52,5 +53,9 @@ QList<KindProblem> checkStatementKinds(QStringView statement);
 // place for a wrong kind ("输入物品", "第 2 个参数"):
 // "…：输入物品应是单个物品，如 <minecraft:iron_ingot>；矿物词典 <ore:…> 在这里不被接受".
 QString describeSkip(const KindProblem& problem, const QString& subject);
+
+// The subject for a wrong kind where no input box names it: "第 2 个参数",
+// or "第 2 个参数中的一项" for an entry of its list.
+QString argumentSubject(const KindProblem& problem);
 
 } // namespace orvandel::zenscript

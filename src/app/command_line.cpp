@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/platform.h"
 #include "zenscript/check_stream.h"
 
 #include <cstring>
@@ -27,6 +28,7 @@ std::optional<int> runCommandLineTool(int argc, char* argv[])
     const bool help = std::strcmp(argv[1], "--help") == 0;
     if (!check && !help)
         return std::nullopt;
+    platform::useCommandLineConsole();
     if (argc > 2) {
         // A file name would suggest the check reads files; it reads only stdin.
         std::cerr << kUsage;

@@ -4,7 +4,9 @@
 ; Everything it writes (the program folder, the Start-menu entry and the
 ; uninstall key in HKCU) the uninstaller removes again.
 
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs wherever the program does
+; (Wine too without its 32-bit part).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define APP "Orvandel"
@@ -64,4 +66,8 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; The installer made these where they were missing; gone again if nothing
+    ; else uses them.
+    RMDir "$LOCALAPPDATA\Programs"
+    DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SectionEnd

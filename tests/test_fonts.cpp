@@ -1,4 +1,4 @@
-// The interface font comes from what fontconfig has installed, and a
+// The interface font comes from what the system has installed, and a
 // machine without any Chinese font says once which package to install.
 
 #include "app/start_up.h"
@@ -18,10 +18,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("chosen");
+#ifdef Q_OS_WIN
+        // Windows' own Chinese interface fonts, found through its font database.
+        QTest::newRow("YaHei UI before YaHei and SimSun") << QStringList{"SimSun", "Microsoft YaHei", "Microsoft YaHei UI"} << "Microsoft YaHei UI";
+        QTest::newRow("YaHei before SimSun") << QStringList{"NSimSun", "SimSun", "Microsoft YaHei"} << "Microsoft YaHei";
+        QTest::newRow("SimSun") << QStringList{"NSimSun", "SimSun"} << "SimSun";
+        QTest::newRow("a Linux font is no preference here") << QStringList{"DengXian", "WenQuanYi Micro Hei"} << "DengXian";
+#else
         QTest::newRow("both, Noto listed first") << QStringList{"Noto Sans CJK SC", "WenQuanYi Micro Hei"} << "WenQuanYi Micro Hei";
         QTest::newRow("Noto's other regions before SC") << QStringList{"Noto Sans CJK JP", "Noto Sans CJK SC"} << "Noto Sans CJK SC";
         QTest::newRow("only WenQuanYi's monospaced face") << QStringList{"WenQuanYi Micro Hei Mono"} << "WenQuanYi Micro Hei Mono";
         QTest::newRow("any other") << QStringList{"AR PL UMing CN", "Droid Sans Fallback"} << "AR PL UMing CN";
+#endif
         QTest::newRow("none") << QStringList{} << "";
     }
     void choosesAChineseFamily()

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/platform.h"
 #include "zenscript/check_stream.h"
 
 #include <cstring>
@@ -84,6 +85,7 @@ std::optional<int> runCommandLineTool(int argc, char* argv[])
     const bool help = std::strcmp(argv[1], "--help") == 0;
     if (!check && !help)
         return std::nullopt;
+    platform::useCommandLineConsole();
     const std::optional<CheckOptions> options = check ? readCheckOptions(argc, argv) : CheckOptions{};
     if (!options || (help && argc > 2)) {
         std::cerr << kUsage;

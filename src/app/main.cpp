@@ -1,15 +1,13 @@
 #include "app/command_line.h"
 #include "app/start_up.h"
+#include "platform/platform.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    // Without a desktop session bus, D-Bus would autolaunch a bus daemon that
-    // outlives the program and writes under HOME; do without one instead.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    orvandel::platform::prepareProcess();
 
     // `--check` and `--help` answer on the terminal, before any window exists.
     if (const std::optional<int> status = orvandel::runCommandLineTool(argc, argv))

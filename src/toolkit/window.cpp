@@ -1,5 +1,6 @@
 #include "toolkit/window.h"
 
+#include "platform/platform.h"
 #include "toolkit/accessibility.h"
 
 #include "toolkit/caption_fit.h"
@@ -498,18 +499,16 @@ void showCentred(QWidget* window)
 
 QString preferredChineseFamily(const QStringList& chineseFamilies)
 {
-    // The designs were drawn with WenQuanYi Micro Hei; Noto Sans CJK SC is
-    // the other font Debian desktops commonly have.
-    for (const char* preferred : {"WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
-        if (chineseFamilies.contains(QLatin1String(preferred)))
-            return QString::fromLatin1(preferred);
+    for (const QString& preferred : platform::preferredChineseFamilies()) {
+        if (chineseFamilies.contains(preferred))
+            return preferred;
     }
     return chineseFamilies.value(0);
 }
 
 QString interfaceFontFamily()
 {
-    // Qt's font database is what fontconfig reports as installed.
+    // Qt's font database is what the system reports as installed.
     return preferredChineseFamily(QFontDatabase::families(QFontDatabase::SimplifiedChinese));
 }
 

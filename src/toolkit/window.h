@@ -103,8 +103,10 @@ void whenFirstPainted(QWidget* widget, std::function<void()> then);
 void showCentred(QWidget* window);
 
 // Of the installed families that cover Simplified Chinese, the one the
-// interface uses: WenQuanYi Micro Hei, else Noto Sans CJK SC, else the
-// first; empty when there is none.
+// interface uses: the first of the system's usual Chinese fonts that is
+// installed (on Linux WenQuanYi Micro Hei, else Noto Sans CJK SC; on Windows
+// Microsoft YaHei UI, Microsoft YaHei, SimSun), else the first; empty when
+// there is none.
 QString preferredChineseFamily(const QStringList& chineseFamilies);
 // That choice among the families installed on this machine.
 QString interfaceFontFamily();

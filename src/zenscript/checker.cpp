@@ -1,6 +1,7 @@
 #include "zenscript/checker.h"
 
-#include <sys/resource.h>
+#include "platform/platform.h"
+#include "zenscript/tokens.h"
 
 #include <QSet>
 
@@ -62,11 +63,11 @@ constexpr int kChainedOperatorCost = 1;
 // larger frames (address sanitizer) or a small stack limit stop here first.
 std::uintptr_t stackRoomBytes()
 {
-    constexpr rlim_t kMost = 4 * 1024 * 1024;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    constexpr std::uintptr_t kMost = 4 * 1024 * 1024;
+    const std::size_t stack = platform::threadStackBytes();
+    if (stack == 0)
         return kMost;
-    return std::min(kMost, limit.rlim_cur / 2);
+    return std::min<std::uintptr_t>(kMost, stack / 2);
 }
 
 std::uintptr_t frameAddress()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what a desktop installs: the menu entry and metainfo validate, and
-# the .deb that CPack builds holds the binary, the menu entry, every icon and
-# the metainfo, and declares the Qt runtime, the platform plugin and a CJK font,
+# the .deb that CPack builds holds the binary, the menu entry, every icon,
+# the metainfo and the licence with the third-party notices, and declares the Qt runtime, the platform plugin and a CJK font,
 # and recommends the Wayland platform plugin.
 #   check.sh <source-dir> <build-dir>
 set -euo pipefail
@@ -33,6 +33,8 @@ expected=(
     usr/share/applications/$app.desktop
     usr/share/metainfo/$app.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$app.svg
+    usr/share/doc/orvandel/LICENSE
+    usr/share/doc/orvandel/THIRD-PARTY-NOTICES.txt
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
@@ -50,4 +52,7 @@ icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [[ "$icon_name" == "$app" ]] || fail "Icon=$icon_name is not the packaged icon"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" \
     "$work/root/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo does not launch the menu entry"
+grep -q "MIT License" "$work/root/usr/share/doc/orvandel/LICENSE" || fail "the licence is not MIT"
+grep -q "GNU Lesser General Public License" "$work/root/usr/share/doc/orvandel/THIRD-PARTY-NOTICES.txt" \
+    || fail "the notices do not name Qt's licence"
 echo "packaging: OK ($(basename "$deb"))"

@@ -44,7 +44,7 @@ struct Run {
     QByteArray err;
 };
 
-Run runCheck(const QStringList& arguments, const QByteArray& input = {})
+Run runOrvandel(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess check;
     // No display: the check must not need one.
@@ -52,12 +52,17 @@ Run runCheck(const QStringList& arguments, const QByteArray& input = {})
     environment.insert("QT_QPA_PLATFORM", "no-such-platform");
     environment.remove("DISPLAY");
     check.setProcessEnvironment(environment);
-    check.start(ORVANDEL_BINARY, QStringList{"--check"} + arguments);
+    check.start(ORVANDEL_BINARY, arguments);
     check.write(input);
     check.closeWriteChannel();
     if (!check.waitForFinished(30000))
         return {};
     return {check.exitCode(), QString::fromUtf8(check.readAllStandardOutput()), check.readAllStandardError()};
+}
+
+Run runCheck(const QStringList& arguments, const QByteArray& input = {})
+{
+    return runOrvandel(QStringList{"--check"} + arguments, input);
 }
 
 } // namespace
@@ -69,6 +74,8 @@ private slots:
     void checksALine();
     void checksVeryLongLines();
     void checkCommandAnswersEachLine();
+    void checkOptionsStartTheCheckWithoutIt_data();
+    void checkOptionsStartTheCheckWithoutIt();
     void checksAScript_data();
     void checksAScript();
     void findsLaterProblems();
@@ -469,6 +476,32 @@ void ZenScriptTest::checkCommandRefusesWhatItCannotRead()
     QVERIFY(usage.contains("--engine fork"));
     QVERIFY(usage.contains("--no-kinds"));
     QVERIFY(usage.contains("可以加载，但游戏会跳过 N 条语句"));
+}
+
+// "orvandel --lines < x.zs" means the check, not a window that needs a display.
+void ZenScriptTest::checkOptionsStartTheCheckWithoutIt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("lines") << QStringList{"--lines"} << QByteArray("recipes.remove(<a:b>);\nrecipes.remove(<a:b>\n")
+                           << 1 << QString("OK\nERROR 21: 缺少 ';'（unexpected end of file - ; expected）\n");
+    QTest::newRow("engine") << QStringList{"--engine", "fork", "-"} << QByteArray("while true { }\n") << 0
+                            << QString("-: 可以加载\n");
+    QTest::newRow("no kinds") << QStringList{"--no-kinds"} << QByteArray("recipes.addShaped(<a:b>);\n") << 0
+                              << QString("-: 可以加载\n");
+}
+
+void ZenScriptTest::checkOptionsStartTheCheckWithoutIt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    const Run run = runOrvandel(arguments, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
 }
 
 // Whole scripts on standard input: what the command writes and its status.

@@ -41,12 +41,24 @@ struct CheckOptions {
     std::vector<std::string> files;
 };
 
-// The words after "--check"; nothing when they make no sense.
+// The check's own options also start it when written without "--check"
+// ("orvandel --lines < x.zs"): they mean nothing to the window program.
+bool startsCheck(const char* word)
+{
+    for (const char* option : {"--check", "--lines", "--no-kinds", "--engine"}) {
+        if (std::strcmp(word, option) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The words after "orvandel" (an initial "--check" aside); nothing when they
+// make no sense.
 std::optional<CheckOptions> readCheckOptions(int argc, char* argv[])
 {
     CheckOptions options;
     bool onlyFiles = false;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = std::strcmp(argv[1], "--check") == 0 ? 2 : 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (onlyFiles || word == "-" || !word.starts_with("-")) {
             options.files.push_back(word);
@@ -81,7 +93,7 @@ std::optional<int> runCommandLineTool(int argc, char* argv[])
 {
     if (argc < 2)
         return std::nullopt;
-    const bool check = std::strcmp(argv[1], "--check") == 0;
+    const bool check = startsCheck(argv[1]);
     const bool help = std::strcmp(argv[1], "--help") == 0;
     if (!check && !help)
         return std::nullopt;

@@ -292,7 +292,7 @@ void Window::wireRows(const WindowDesign& design)
         for (EditBox* box : std::as_const(boxes)) {
             if (!output)
                 break;
-            box->setProperty("rowButton", output->objectName()); // for whoever drives the page
+            rowButtons_.emplace_back(box, output);
             connect(box, &QLineEdit::returnPressed, output, [box, output] {
                 box->normalise();
                 output->click();
@@ -344,6 +344,15 @@ int Window::statementRow(const QWidget* control) const
             return reader.row;
     }
     return 0;
+}
+
+QString Window::rowButton(const QWidget* box) const
+{
+    for (const auto& [input, button] : rowButtons_) {
+        if (input == box)
+            return button->objectName();
+    }
+    return {};
 }
 
 // Each control's row, by the title the row shows now (the window's title

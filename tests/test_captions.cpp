@@ -319,19 +319,62 @@ private slots:
             QVERIFY2(*control >= 8, qPrintable(QString("%1 at %2 px").arg(control.key()).arg(*control)));
     }
 
+    // A page opened again is fitted from what its first opening did: each
+    // caption as large, placed and stacked as then, and still whole and in
+    // view, with captions that had to be fitted smaller (a wide font) and
+    // one that is restacked over the button covering it.
+    void pageOpenedAgainIsFittedAlike_data()
+    {
+        QTest::addColumn<PageFactory>("page");
+        QTest::newRow("main window") << PageFactory(mainWindowDesign);
+        for (const MenuEntry& entry : pageMenu())
+            QTest::newRow(qPrintable(entry.path.join("/"))) << entry.page;
+    }
+    void pageOpenedAgainIsFittedAlike()
+    {
+        QFETCH(PageFactory, page);
+        applyDefaultAppearance();
+        widenCaptions(133);
+        const WindowDesign design = page();
+        auto first = openPage(design);
+        auto again = openPage(design);
+        QCOMPARE(fittedSmaller(*again), fittedSmaller(*first));
+        for (const QString& name : first->controlNames()) {
+            const auto* before = first->controlAs<QLabel>(name);
+            const auto* after = again->controlAs<QLabel>(name);
+            if (!before)
+                continue;
+            QCOMPARE(after->contentsMargins(), before->contentsMargins());
+            QCOMPARE(after->alignment(), before->alignment());
+            QCOMPARE(after->font().pixelSize(), before->font().pixelSize());
+        }
+        const auto stacking = [](const Window& window) {
+            QStringList names;
+            for (const QWidget* w : window.clientArea()->findChildren<QWidget*>())
+                names << w->objectName();
+            return names;
+        };
+        QCOMPARE(stacking(*again), stacking(*first));
+        const QStringList faults = captionFaults(*again, windowNameOf(design));
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+
     // The one overlap the designs make on purpose: the infusion removal
     // row's ");" sits under the left end of its "输出语句" button, whose
     // caption is padded to leave it room. The piece is drawn over the button.
+    // Also when the page is opened again, fitted as the first time.
     void pieceUnderAButtonIsDrawnOverIt()
     {
-        auto window = openPage(infusionPage());
-        auto* piece = window->controlAs<QLabel>("标签36");
-        auto* button = window->controlAs<QAbstractButton>("按钮3");
-        QVERIFY(piece && button);
-        QCOMPARE(piece->text(), ");");
-        QCOMPARE(button->text(), "  输出语句");
-        QVERIFY(piece->geometry().intersects(button->geometry()));
-        QVERIFY(paintsOver(piece, button));
+        for (int opening = 1; opening <= 2; ++opening) {
+            auto window = openPage(infusionPage());
+            auto* piece = window->controlAs<QLabel>("标签36");
+            auto* button = window->controlAs<QAbstractButton>("按钮3");
+            QVERIFY(piece && button);
+            QCOMPARE(piece->text(), ");");
+            QCOMPARE(button->text(), "  输出语句");
+            QVERIFY(piece->geometry().intersects(button->geometry()));
+            QVERIFY2(paintsOver(piece, button), qPrintable(QString("opening %1").arg(opening)));
+        }
     }
 
     void menuBarShowsBothMenus_data()

@@ -253,7 +253,7 @@ private slots:
                 box->setFocus();
                 // Enter in a box does what its row's "输出语句" button does.
                 if (text.contains(u'\n') || text.contains(u'\r'))
-                    promise = promiseFor(windowName, box->property("rowButton").toString());
+                    promise = promiseFor(windowName, window->rowButton(box));
                 typeKeys(box, text);
             } else if (roll < 45 && box) {
                 const QString text = random.bounded(200) == 0 ? huge : texts.at(random.bounded(int(texts.size())));
@@ -278,7 +278,7 @@ private slots:
                     continue;
                 action = QString("fill %1 well-formed and click").arg(row.button);
                 for (EditBox* box : window->findChildren<EditBox*>()) {
-                    if (box->property("rowButton").toString() == QString::fromUtf8(row.button))
+                    if (window->rowButton(box) == QString::fromUtf8(row.button))
                         box->setText(wellFormedValue(*window, box, random));
                 }
                 promise = &row;

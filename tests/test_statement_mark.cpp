@@ -43,7 +43,7 @@ bool fillRow(Window& window, const QString& button, bool broken)
 {
     bool takesAnItem = false;
     for (EditBox* box : window.findChildren<EditBox*>()) {
-        if (box->property("rowButton").toString() != button)
+        if (window.rowButton(box) != button)
             continue;
         switch (roleInStatement(window, box->objectName())) {
         case BoxRole::Number: box->setText("12"); break;
@@ -63,7 +63,7 @@ QLineEdit* clickAndFindOutput(Window& window, QAbstractButton* button)
 {
     QList<EditBox*> outputs;
     for (EditBox* box : window.findChildren<EditBox*>()) {
-        if (!box->property("rowButton").isValid()) {
+        if (window.rowButton(box).isEmpty()) {
             box->setText(QString());
             outputs << box;
         }

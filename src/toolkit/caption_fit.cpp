@@ -131,6 +131,30 @@ bool overlap(const QRect& a, const QRect& b)
         && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
+// A control moved in its holder's stacking order while captions are fitted:
+// `moved` went just under `label`, or, without one, `label` went to the top.
+struct Restacking {
+    QWidget* moved = nullptr;
+    QWidget* label = nullptr;
+};
+
+// Where the restackings of the fitting under way are written down, if anywhere.
+std::vector<Restacking>*& restackingLog()
+{
+    static std::vector<Restacking>* log = nullptr;
+    return log;
+}
+
+void restack(const Restacking& step)
+{
+    if (step.moved)
+        step.moved->stackUnder(step.label);
+    else
+        step.label->raise();
+    if (std::vector<Restacking>* log = restackingLog())
+        log->push_back(step);
+}
+
 // Puts a label above the controls over it: a sibling goes just under it, so
 // the order that assistive technology reads changes as little as it can.
 void bringAboveCovers(QLabel* label, const Surroundings& around)
@@ -142,10 +166,10 @@ void bringAboveCovers(QLabel* label, const Surroundings& around)
     for (QWidget* sibling : siblings) {
         if (sibling != label && hidesWhatIsUnder(sibling) && stackedAbove(sibling, label)
             && sibling->geometry().intersects(label->geometry()))
-            sibling->stackUnder(label);
+            restack({sibling, label});
     }
     if (insideHolders(label) != shownPartAmong(label, around))
-        label->raise(); // what covers it lies in another holder
+        restack({nullptr, label}); // what covers it lies in another holder
 }
 
 bool isShownControl(const QWidget* w, const QWidget* client)
@@ -489,7 +513,80 @@ void fitCaption(QGroupBox* group)
     group->setStyle(style);
 }
 
-void fitCaptions(QWidget* client)
+namespace {
+
+// Everything fitting a window's captions looks at, control by control: what
+// each is, where it lies, how it is stacked and shown, its font and caption,
+// and where a label draws it. Two windows alike in all of it are fitted alike.
+struct CaptionScene {
+    struct Control {
+        const QMetaObject* kind = nullptr;
+        qsizetype parent = -1; // index of its holder among the controls; -1: the client area
+        QRect rect;
+        bool hidden = false;
+        QFont font;
+        QString caption;
+        int designed = 0;
+        int alignment = 0;
+        QMargins margins;
+        bool operator==(const Control&) const = default;
+    };
+    QSize client;
+    std::vector<Control> controls;
+    bool operator==(const CaptionScene&) const = default;
+};
+
+CaptionScene sceneOf(const QWidget* client, const QList<QWidget*>& controls)
+{
+    CaptionScene scene{client->size(), {}};
+    scene.controls.reserve(controls.size());
+    for (const QWidget* control : controls) {
+        CaptionScene::Control c;
+        c.kind = control->metaObject();
+        c.parent = controls.indexOf(control->parentWidget());
+        c.rect = control->geometry();
+        c.hidden = control->isHidden();
+        c.font = control->font();
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            c.caption = label->pixmap().isNull() ? label->text() : QStringLiteral("\x1f(picture)");
+            c.alignment = int(label->alignment());
+            c.margins = label->contentsMargins();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            c.caption = button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            c.caption = group->title();
+        }
+        c.designed = designedPixels(control);
+        scene.controls.push_back(std::move(c));
+    }
+    return scene;
+}
+
+// Where fitting left a caption: its label's margins and alignment, its size.
+struct FittedCaption {
+    QMargins margins;
+    int alignment = 0;
+    int pixels = 0;
+};
+
+// The designs never change, so a page opened again is fitted as it was the
+// last time: what fitting did is remembered for the last windows fitted, as
+// each caption's place and size and the controls it restacked, in order.
+struct RememberedFit {
+    CaptionScene scene;
+    std::vector<std::pair<qsizetype, FittedCaption>> captions; // by control index
+    std::vector<std::pair<qsizetype, qsizetype>> restackings; // moved (-1: none), label
+};
+
+std::vector<RememberedFit>& rememberedFits()
+{
+    static std::vector<RememberedFit> fits;
+    return fits;
+}
+
+constexpr std::size_t kRememberedWindows = 32;
+
+void fitEveryCaption(QWidget* client)
 {
     for (QGroupBox* group : client->findChildren<QGroupBox*>())
         fitCaption(group);
@@ -499,6 +596,61 @@ void fitCaptions(QWidget* client)
         fitButton(button, around);
     for (QLabel* label : client->findChildren<QLabel*>())
         fitLabel(label, around);
+}
+
+RememberedFit fitAndRemember(QWidget* client, const QList<QWidget*>& controls, CaptionScene scene)
+{
+    std::vector<Restacking> restackings;
+    restackingLog() = &restackings;
+    fitEveryCaption(client);
+    restackingLog() = nullptr;
+    RememberedFit fit{std::move(scene), {}, {}};
+    for (const Restacking& step : restackings)
+        fit.restackings.emplace_back(controls.indexOf(step.moved), controls.indexOf(step.label));
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls.at(i);
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (label || qobject_cast<const QPushButton*>(control))
+            fit.captions.emplace_back(i, FittedCaption{label ? label->contentsMargins() : QMargins(),
+                                                       label ? int(label->alignment()) : 0,
+                                                       control->font().pixelSize()});
+    }
+    return fit;
+}
+
+// Does to the controls what fitting did to a window built alike.
+void fitAsRemembered(QWidget* client, const QList<QWidget*>& controls, const RememberedFit& fit)
+{
+    for (QGroupBox* group : client->findChildren<QGroupBox*>())
+        fitCaption(group);
+    for (const auto& [moved, label] : fit.restackings)
+        restack({moved < 0 ? nullptr : controls.at(moved), controls.at(label)});
+    for (const auto& [index, fitted] : fit.captions) {
+        QWidget* control = controls.at(index);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setContentsMargins(fitted.margins);
+            label->setAlignment(Qt::Alignment(fitted.alignment));
+        }
+        setCaptionPixels(control, fitted.pixels);
+    }
+}
+
+} // namespace
+
+void fitCaptions(QWidget* client)
+{
+    const QList<QWidget*> controls = client->findChildren<QWidget*>();
+    CaptionScene scene = sceneOf(client, controls);
+    std::vector<RememberedFit>& fits = rememberedFits();
+    const auto remembered = std::find_if(fits.begin(), fits.end(),
+                                         [&](const RememberedFit& fit) { return fit.scene == scene; });
+    if (remembered != fits.end()) {
+        fitAsRemembered(client, controls, *remembered);
+        return;
+    }
+    if (fits.size() >= kRememberedWindows)
+        fits.erase(fits.begin());
+    fits.push_back(fitAndRemember(client, controls, std::move(scene)));
 }
 
 void fitMenuBar(QMenuBar* bar)

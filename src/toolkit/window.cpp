@@ -85,11 +85,15 @@ bool isOutputButton(const ControlDesign& design)
     return design.kind == Kind::Button && design.text.trimmed() == QStringLiteral("输出语句");
 }
 
-bool isOutputGroup(const WindowDesign& design, const QString& group)
+// The group boxes that hold a design's output boxes.
+QStringList outputGroupsOf(const WindowDesign& design)
 {
-    return !group.isEmpty() && std::any_of(design.controls.begin(), design.controls.end(), [&](const ControlDesign& c) {
-        return c.name == group && c.kind == Kind::GroupBox && c.text == kOutputGroupCaption;
-    });
+    QStringList groups;
+    for (const ControlDesign& c : design.controls) {
+        if (c.kind == Kind::GroupBox && c.text == kOutputGroupCaption)
+            groups << c.name;
+    }
+    return groups;
 }
 
 // What a screen reader says a control is, beside its row's title.
@@ -293,7 +297,7 @@ void Window::wireRows(const WindowDesign& design)
         for (EditBox* box : std::as_const(boxes)) {
             if (!output)
                 break;
-            box->setProperty("rowButton", output->objectName()); // for whoever drives the page
+            rowButtons_.emplace_back(box, output);
             connect(box, &QLineEdit::returnPressed, output, [box, output] {
                 box->normalise();
                 output->click();
@@ -303,6 +307,7 @@ void Window::wireRows(const WindowDesign& design)
         output = nullptr;
     };
     int rowNumber = 0; // rows may share a title; the number tells them apart
+    const QStringList outputGroups = outputGroupsOf(design);
     for (const ControlDesign& control : design.controls) {
         if (isRowTitle(control)) {
             closeRow();
@@ -313,11 +318,16 @@ void Window::wireRows(const WindowDesign& design)
         if (!widget)
             continue;
         // An output box is named as one even where it also takes typing.
-        ControlDesign described = control;
         const bool outputBox = control.kind == Kind::EditBox
-            && (control.mode == InputMode::ReadOnly || isOutputGroup(design, control.parent));
-        if (outputBox)
-            described.mode = InputMode::ReadOnly;
+            && (control.mode == InputMode::ReadOnly
+                || (!control.parent.isEmpty() && outputGroups.contains(control.parent)));
+        const bool takesTyping = outputBox && control.mode != InputMode::ReadOnly;
+        ControlDesign typingOutput; // copied only for such a box
+        if (takesTyping) {
+            typingOutput = control;
+            typingOutput.mode = InputMode::ReadOnly;
+        }
+        const ControlDesign& described = takesTyping ? typingOutput : control;
         const QString hint = design.hints.value(control.name);
         const QString role = roleOf(described, rowNumber > 0);
         if (namedByCaption(widget)) {
@@ -345,6 +355,15 @@ int Window::statementRow(const QWidget* control) const
             return reader.row;
     }
     return 0;
+}
+
+QString Window::rowButton(const QWidget* box) const
+{
+    for (const auto& [input, button] : rowButtons_) {
+        if (input == box)
+            return button->objectName();
+    }
+    return {};
 }
 
 // Each control's row, by the title the row shows now (the window's title

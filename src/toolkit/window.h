@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QMenuBar;
 class QScrollArea;
@@ -43,6 +44,9 @@ public:
     // what follows it, and so on; 0 before the first title. For whoever
     // drives the page (a test, a tool).
     int statementRow(const QWidget* control) const;
+    // The name of the "输出语句" button that Enter in an input box presses;
+    // empty for a box in no such row (an output box). For whoever drives the page.
+    QString rowButton(const QWidget* box) const;
     QMenuBar* menuBar() const { return menuBar_; }
 
     // Changes a label's caption; a row title's new caption also reaches the
@@ -84,6 +88,7 @@ private:
     QHash<QString, QObject*> controls_;
     QStringList order_;
     std::vector<ReaderRole> readerRoles_;
+    std::vector<std::pair<const QWidget*, const QAbstractButton*>> rowButtons_; // input box, its row's button
     QList<QLabel*> rowTitles_; // row n's title at n - 1
     bool describedForReaders_ = false;
     bool draggable_ = false;
